@@ -1,0 +1,46 @@
+# Top-level commands. Both install what is missing (Debian packages, quietly,
+# only when absent), configure, build with warnings as errors, then run.
+
+BUILD    ?= build
+PACKAGES := cmake ninja-build g++ libgtest-dev libbenchmark-dev
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMT940ZK_WERROR=ON
+SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps configure build test run bench clean
+
+all: build
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Instalowanie:$$missing"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq >/dev/null && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing >/dev/null; \
+	fi
+
+$(BUILD)/build.ninja: CMakeLists.txt | deps
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure
+
+# Converts the bundled example statement end to end with the console program.
+run: build
+	@mkdir -p $(BUILD)/przyklad
+	$(BUILD)/mt940zk-cli -h -in examples/bgz_przyklad.sta -out $(BUILD)/przyklad/bgz_przyklad.txt -f 14; \
+	  kod=$$?; echo "kod wyjścia: $$kod"; [ $$kod -eq 0 ] || [ $$kod -eq 3 ] || exit $$kod
+	@echo "--- $(BUILD)/przyklad/bgz_przyklad.txt (Windows-1250, pokazany w UTF-8) ---"
+	@iconv -f CP1250 -t UTF-8 $(BUILD)/przyklad/bgz_przyklad.txt | tr '\t' '|' | tr -d '\r'
+
+bench: build
+	$(BUILD)/bench/bench_konwersja
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,134 @@
+// mt940zk-cli: the converter for calling programs. Every start performs one
+// run the way a hidden start of the desktop program does; messages go to
+// standard error and questions take their default answer.
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/oShowRaportRtf.h"
+#include "core/uUslugi.h"
+#include "shell/uFormaty.h"
+#include "shell/uParametry.h"
+#include "shell/uPrzebieg.h"
+#include "shell/uUruchomienie.h"
+
+namespace {
+
+volatile std::sig_atomic_t gPrzerwij = 0;
+
+void NaSygnal(int) { gPrzerwij = 1; }
+
+std::string BezCr(std::string aTekst) {
+  std::string wynik;
+  for (std::size_t i = 0; i < aTekst.size(); ++i) {
+    if (aTekst[i] != '\r') wynik.push_back(aTekst[i]);
+    else if (i + 1 >= aTekst.size() || aTekst[i + 1] != '\n') wynik.push_back('\n');
+  }
+  return wynik;
+}
+
+class TKomunikatyKonsoli : public IKomunikaty {
+ public:
+  void Pokaz(TRodzajKomunikatu aRodzaj, const std::string& aTekst, int) override {
+    std::cerr << (aRodzaj == kBlad ? "Błąd: " : "Informacja: ") << BezCr(aTekst) << std::endl;
+  }
+  bool Zapytaj(const std::string& aTekst, int) override {
+    std::cerr << "Pytanie: " << BezCr(aTekst) << " [odpowiedź: Tak]" << std::endl;
+    return true;
+  }
+  void PokazRaport(const TfShowRaportRtf& aRaport, const std::string& aTytul) override {
+    std::cerr << "--- " << aTytul << " ---" << std::endl;
+    for (const auto& linia : aRaport.poz()) std::cerr << BezCr(linia) << std::endl;
+  }
+};
+
+class TOknoKonsoli : public IOknoPrzebiegu {
+ public:
+  explicit TOknoKonsoli(TUstawienia& aUstawienia) : fUstawienia(aUstawienia) {}
+  bool Przerwij() const override { return gPrzerwij != 0; }
+  void KrokPostepu() override {}
+  void PrzepuscZdarzenia() override {}
+  int WybranaPozycja() const override {
+    const int poz = fUstawienia.FormatSave();
+    return FormatNaPozycji(poz) ? poz : -1;
+  }
+  bool WielePlikowZaznaczone() const override { return fUstawienia.WielePlik(); }
+  void WybierzPlikFrom() override {
+    KomInformacja("Program konsolowy nie pyta o plik wejściowy; użyty zostanie plik: " + fUstawienia.PlikFrom(), 100);
+  }
+  bool SprawdzPlikTo() override {
+    const bool katalog = fUstawienia.WielePlik() && FormatWieleKont(FormatNaPozycji(WybranaPozycja()));
+    if (const auto blad = SprawdzNazweWyjscia(fUstawienia.PlikTo(), katalog)) {
+      KomInformacja(*blad, 100);
+      return false;
+    }
+    return true;
+  }
+  void StartPostepu(long long) override {}
+  void KoniecPostepu() override {}
+
+ private:
+  TUstawienia& fUstawienia;
+};
+
+void PokazPomoc() {
+  std::cout << "mt940zk-cli — konwersja wyciągów bankowych do pliku importu systemu ZENKORA PRO\n\n"
+               "Użycie: mt940zk-cli [1] [-h] [-in PLIK] [-out PLIK|KATALOG] [-f POZYCJA] [-ask]\n\n"
+               "  -in PLIK     plik wyciągu (zapisywany w ustawieniach jako PLIK_FROM)\n"
+               "  -out PLIK    plik wynikowy, a przy wielu rachunkach katalog (PLIK_TO)\n"
+               "  -f POZYCJA   pozycja formatu na liście, od 0 (RODZAJ_IMPORT_Z)\n"
+               "  -ask         pytaj o plik wejściowy (ASK)\n"
+               "  -h           uruchomienie ukryte (program konsolowy działa zawsze w ten sposób)\n"
+               "  1            jako pierwszy argument: tylko usuń plik wejściowy\n"
+               "               (gdy KASUJ_PLIK_FROM_GDY_PARAMETR=1)\n\n"
+               "Kod wyjścia: 0 sukces, 3 sukces z wpisami w raporcie konwersji,\n"
+               "             1 konwersja nieudana, 2 konwersja nie mogła się rozpocząć.\n\n"
+               "Formaty (pozycja: nazwa):\n";
+  for (const auto& f : ListaFormatow())
+    std::cout << "  " << f.Pozycja << ": " << f.Opis << (f.Obslugiwany() ? "" : "  (jeszcze nieobsługiwany)") << "\n";
+}
+
+int Uruchom(const std::vector<std::string>& aArgumenty) {
+  TUstawienia ustawienia = UstawieniaProgramu(KatalogProgramu());
+  const TStart start = PrzygotujStart(aArgumenty, ustawienia);
+  if (start.fParametry.fBladFormatu) {
+    KomBlad(*start.fParametry.fBladFormatu, 100);
+    return 2;
+  }
+
+  TOknoKonsoli okno(ustawienia);
+  TFlagiPrzebiegu flagi;
+  flagi.fStartHidden = true;
+  flagi.fPodanoPlikInWParam = start.fParametry.fPodanoPlikInWParam;
+  flagi.FParamKasujPlikFrom = start.fParametry.FParamKasujPlikFrom;
+  const TWynikPrzebiegu wynik = MakeAll(ustawienia, okno, flagi);
+
+  ZapiszCB(ustawienia);
+  ZapiszPrzyZamknieciu(ustawienia, okno.WybranaPozycja());
+  return KodWyjscia(wynik);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> argumenty(argv, argv + argc);
+  for (std::size_t i = 1; i < argumenty.size(); ++i) {
+    if (argumenty[i] == "--help" || argumenty[i] == "-?" || argumenty[i] == "/?") {
+      PokazPomoc();
+      return 0;
+    }
+  }
+  std::signal(SIGINT, NaSygnal);
+  std::signal(SIGTERM, NaSygnal);
+  TKomunikatyKonsoli komunikaty;
+  UstawKomunikaty(&komunikaty);
+  try {
+    return Uruchom(argumenty);
+  } catch (const std::exception& e) {
+    KomBlad(e.what(), 100);
+    return 1;
+  }
+}

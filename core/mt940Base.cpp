@@ -1,0 +1,259 @@
+#include "core/mt940Base.h"
+
+#include "core/uBledy.h"
+#include "core/uPlikTekstowy.h"
+#include "core/uPliki.h"
+#include "core/uStronyKodowe.h"
+#include "core/uTekst.h"
+
+namespace {
+
+// Tags are ASCII; ":28C:" is also recognised in lower case.
+bool ZawieraBezWielkosciAscii(const std::string& aLinia, std::string_view aTag) {
+  const std::size_t n = aTag.size();
+  if (aLinia.size() < n) return false;
+  for (std::size_t i = 0; i + n <= aLinia.size(); ++i) {
+    std::size_t k = 0;
+    while (k < n) {
+      char c = aLinia[i + k];
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+      if (c != aTag[k]) break;
+      ++k;
+    }
+    if (k == n) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string KwotaDoPrzecinka(const std::string& aTekst) {
+  const std::size_t przecinek = aTekst.find(',');
+  if (przecinek != std::string::npos) return aTekst.substr(0, przecinek + 3);
+  std::size_t k = 0;
+  while (k < aTekst.size() && aTekst[k] >= '0' && aTekst[k] <= '9') ++k;
+  return aTekst.substr(0, k);
+}
+
+TmMT940Base::TmMT940Base(IWlasciciel& aOwner)
+    : fOkno(aOwner), fRaportRtf(std::make_unique<TfShowRaportRtf>("Import wyciągu bankowego w formacie MT940")) {}
+
+TmMT940Base::~TmMT940Base() = default;
+
+bool TmMT940Base::PlikiOk(const std::string& APlikOd, const std::string& APlikDo) {
+  if (!PlikIstnieje(APlikOd)) {
+    KomInformacja("Brak pliku wejściowego: " + APlikOd, 100);
+    return false;
+  }
+  if (APlikDo.empty()) {
+    KomInformacja("Nie określono pliku wynikowego!", 100);
+    return false;
+  }
+  return true;
+}
+
+bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyjscie, bool aWielePlikow) {
+  fWielePlikow = aWielePlikow;
+  if (!fWielePlikow) fPlikTo = std::make_unique<TPlikWyjsciowy>(aWyjscie);
+
+  bool wynik = true;
+  const auto bladLinii = [&](const std::exception& e) {
+    wynik = false;
+    KomBlad(std::string("Wystąpił błąd podczas odczytu pliku : \r\n") + e.what(), 100);
+  };
+
+  std::string linia;
+  for (;;) {
+    fOkno.PrzepuscZdarzenia();
+    if (fOkno.Przerwij()) {
+      fOkno.KrokPostepu();
+      fPrzerwano = true;
+      break;
+    }
+    bool jest = false;
+    try {
+      jest = aWejscie.CzytajLinie(linia);
+    } catch (const std::exception& e) {
+      // A file that cannot be read further would fail on every later line.
+      bladLinii(e);
+      break;
+    }
+    if (!jest) break;
+    try {
+      PrzetworzLinie(linia);
+    } catch (const std::exception& e) {
+      bladLinii(e);
+    }
+    fOkno.KrokPostepu();
+  }
+
+  // The last operation of a file without a closing balance is not lost.
+  if (!fPrzerwano) {
+    try {
+      ZapiszOczekujaca();
+    } catch (const std::exception& e) {
+      bladLinii(e);
+    }
+  }
+
+  fRaportRtf->ShowRaport("Import wyciągu");
+  if (fWielePlikow) {
+    // Nothing of a failed or aborted conversion reaches the output folder.
+    if (wynik && !fPrzerwano) fListaPlikImp.Zapisz(aWyjscie);
+  } else {
+    fPlikTo->Zamknij();
+  }
+  return wynik && !fPrzerwano;
+}
+
+void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
+  if (!fSeparatorJestDef) fSep = PobierzSeparator(aLinia);
+
+  if (ZawieraTekst(aLinia, ":25:")) {
+    ZapiszOczekujaca();  // a statement without its closing balance keeps its last operation
+    fLp = 0;
+    fNrKontaWlasciciela = PobierzNrKonta(aLinia);
+    fNrBankuWlasciciela = Kopiuj(fNrKontaWlasciciela, 3, 8);
+  } else if (ZawieraBezWielkosciAscii(aLinia, ":28C:")) {
+    fNrWyciagu = PobierzNrWyciagu(aLinia);
+  } else if (fInnyTAG && ZawieraBezWielkosciAscii(aLinia, ":28:")) {
+    fNrWyciagu = PobierzNrWyciagu(aLinia);
+  } else if (ZawieraTekst(aLinia, ":60F:") || ZawieraTekst(aLinia, ":60M:")) {
+    fDataOtwarcia = RozwinDate(PobierzDateOtwarcia(aLinia));
+    if (fWalutaJestWNagl && !fWalutaJestWPoz) fWaluta = PobierzWalute(aLinia);
+  } else if (ZawieraTekst(aLinia, ":61:")) {
+    ZapiszOczekujaca();
+    CzyscOperacje();
+    fTerazSzczegoly = false;
+    if (!fWalutaJestWNagl && !fWalutaJestWPoz) fWaluta = PobierzWalute(aLinia);
+    fDataOper = RozwinDate(PobierzDateOper(aLinia));
+    fStronaOper = PobierzStroneOper(aLinia);
+    fKwotaOper = PobierzKwoteOper(aLinia);
+    fKursOper = PobierzKursOper(aLinia);
+    if (fWalutaJestWNaglOper && !fWalutaJestWPoz) fWaluta = PobierzWalute(aLinia);
+    ++fLp;
+    fOperacjaOczekuje = true;
+  } else {
+    if (ZawieraTekst(aLinia, ":86:")) {
+      if (fSeparatorJestDef && fSep.empty()) fSep = PobierzSeparator(aLinia);
+      if (fWalutaJestWPoz) fWaluta = PobierzWalute(aLinia);
+      fTerazSzczegoly = true;
+    }
+    PrzetworzSzczegoly(aLinia);
+    if (ZawieraTekst(aLinia, ":62F:") || ZawieraTekst(aLinia, ":62M:")) ZapiszOczekujaca();
+  }
+}
+
+void TmMT940Base::ZapiszOczekujaca() {
+  if (!fOperacjaOczekuje) return;
+  fOperacjaOczekuje = false;
+  ZapiszOperacje();
+}
+
+std::string TmMT940Base::RozwinDate(const std::string& aData) {
+  return "20" + Kopiuj(aData, 1, 2) + "-" + Kopiuj(aData, 3, 2) + "-" + Kopiuj(aData, 5, 2);
+}
+
+void TmMT940Base::CzyscOperacje() {
+  fNrBankuOd.clear();
+  fIdentKontaOd.clear();
+  fKontoOd.clear();
+  fKontoOdWirt.clear();
+  fOpisOper.clear();
+  fNazwaKontrah.clear();
+  fAdresKontrah.clear();
+  fDataOper = "0";
+  fKwotaOper = "0";
+  fStronaOper = wmKredyt;
+}
+
+void TmMT940Base::ZapiszOperacje() {
+  fLiniaDoZapisu.clear();
+  TPolaLiniiImp p;
+  const TKwota kwota = KonwertujKwote(fKwotaOper, "Kwota oper.");
+  if (fStronaOper == wmKredyt) {
+    p.Przychod = kwota;
+    p.PlnPrzychod = WalutaPLN() ? kwota : 0;
+  } else {
+    p.Rozchod = kwota;
+    p.PlnRozchod = WalutaPLN() ? kwota : 0;
+  }
+  p.Kurs = KonwertujKwote(fKursOper, "Kurs oper.");
+  if (p.Przychod == 0 && p.Rozchod == 0) return;
+
+  p.DataOd = KonwertujDate(fDataOtwarcia, "Data otwarcia");
+  p.DataDo = KonwertujDate(fDataOtwarcia, "Data zamknięcia");
+  p.NumerWyciagu = KonwertujLiczbe(fNrWyciagu, "Numer wyciągu");
+  p.DataOperacji = KonwertujDate(fDataOper, "Data oper.");
+  p.KodBanku = fNrBankuWlasciciela;
+  p.OpisOperacji = fOpisOper;
+  p.NrOperacji = fLp;
+  p.Kontrahent = fNazwaKontrah;
+  p.AdresKontrah = fAdresKontrah;
+  p.KontoKontrah = fKontoOd;
+  p.KontoWirtKontrah = fKontoOdWirt;
+
+  fLiniaDoZapisu = FormatujLinieImp(p);
+  UsunApostrofy(fLiniaDoZapisu);
+  if (fWielePlikow)
+    fListaPlikImp.Dodaj(fNrKontaWlasciciela, fLiniaDoZapisu);
+  else
+    fPlikTo->PiszLinie(fLiniaDoZapisu);
+  CzyscOperacje();
+}
+
+bool TmMT940Base::WalutaPLN() const { return DuzeLiteryAscii(fWaluta) == "PLN"; }
+
+void TmMT940Base::RaportujBladKonwersji(const char* aRodzaj, const std::string& aEtykieta) {
+  fRaportRtf->AddPoz(std::string("Błąd w konwersji ") + aRodzaj + " w linni " + std::to_string(fLp) + ", typ " + aEtykieta,
+                     true, false);
+}
+
+TKwota TmMT940Base::KonwertujKwote(const std::string& aTekst, const std::string& aEtykieta) {
+  const auto kwota = ParsujKwote(ZamienTekst(".", ",", aTekst));
+  if (kwota) return *kwota;
+  RaportujBladKonwersji("liczby zmiennoprzecinkowej", aEtykieta);
+  return 0;
+}
+
+TData TmMT940Base::KonwertujDate(const std::string& aTekst, const std::string& aEtykieta) {
+  const auto data = ParsujDateRMD(aTekst);
+  if (data) return *data;
+  RaportujBladKonwersji("daty", aEtykieta);
+  return TData{};
+}
+
+int TmMT940Base::KonwertujLiczbe(const std::string& aTekst, const std::string& aEtykieta) {
+  const auto liczba = ParsujLiczbe(aTekst);
+  if (liczba && *liczba >= INT32_MIN && *liczba <= INT32_MAX) return static_cast<int>(*liczba);
+  RaportujBladKonwersji("liczby całkowitej", aEtykieta);
+  return 0;
+}
+
+void TmMT940Base::PrzetworzLinie(const std::string& aLinia) { AnalizujLinie(aLinia); }
+
+// The base hooks find nothing; each dialect overrides what its bank needs.
+void TmMT940Base::PrzetworzSzczegoly(const std::string&) {}
+std::string TmMT940Base::PobierzSeparator(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzNrWyciagu(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzNrKonta(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzWalute(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzDateOper(const std::string&) { return {}; }
+TWinienMa TmMT940Base::PobierzStroneOper(const std::string&) { return wmKredyt; }
+std::string TmMT940Base::PobierzKwoteOper(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzNrBankuOd(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzIdentKontaOd(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzKontoOd(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzOpis20(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzOpis21(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzOpis22(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzOpis23(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzOpis24(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzOpis25(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzOpis26(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzNazweKontrah1(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzNazweKontrah2(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzNazweKontrah3(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzKursOper(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzDateOtwarcia(const std::string&) { return {}; }
+std::string TmMT940Base::PobierzAdresKontrah(const std::string&) { return {}; }

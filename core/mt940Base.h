@@ -1,0 +1,125 @@
+#pragma once
+// The MT940 engine: reads a statement line by line, recognises the field
+// tags and calls the dialect's hooks, which cut the values out of the lines.
+// Each operation becomes one import line, written at once to the output file
+// or kept per own account until the end.
+
+#include <memory>
+#include <string>
+
+#include "core/oShowRaportRtf.h"
+#include "core/uListaPlikImp.h"
+#include "core/uUslugi.h"
+
+class TCzytnikLinii;
+class TPlikWyjsciowy;
+
+class TmMT940Base {
+ public:
+  explicit TmMT940Base(IWlasciciel& aOwner);
+  virtual ~TmMT940Base();
+  TmMT940Base(const TmMT940Base&) = delete;
+  TmMT940Base& operator=(const TmMT940Base&) = delete;
+
+  // Checks the names before a conversion; shows its own message when not.
+  bool PlikiOk(const std::string& APlikOd, const std::string& APlikDo);
+  // Converts the whole input (opened by the caller). aWyjscie is the output
+  // file, or the output folder when aWielePlikow is set. False when a line
+  // raised an error or the user aborted.
+  bool PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyjscie, bool aWielePlikow);
+
+  bool WalutaJestWNagl() const { return fWalutaJestWNagl; }
+  void WalutaJestWNagl(bool a) { fWalutaJestWNagl = a; }
+  bool SeparatorJestDef() const { return fSeparatorJestDef; }
+  void SeparatorJestDef(bool a) { fSeparatorJestDef = a; }
+  bool WalutaJestWPoz() const { return fWalutaJestWPoz; }
+  void WalutaJestWPoz(bool a) { fWalutaJestWPoz = a; }
+  bool WalutaJestWNaglOper() const { return fWalutaJestWNaglOper; }
+  void WalutaJestWNaglOper(bool a) { fWalutaJestWNaglOper = a; }
+  bool InnyTAG() const { return fInnyTAG; }
+  void InnyTAG(bool a) { fInnyTAG = a; }
+
+  const TfShowRaportRtf& Raport() const { return *fRaportRtf; }
+  bool Przerwano() const { return fPrzerwano; }
+
+ protected:
+  // --- Hooks: "line" is the raw input line, untrimmed ---------------------
+  virtual void PrzetworzSzczegoly(const std::string& aLinia);
+  virtual std::string PobierzSeparator(const std::string& aLinia);
+  virtual std::string PobierzNrWyciagu(const std::string& aLinia);
+  virtual std::string PobierzNrKonta(const std::string& aLinia);
+  virtual std::string PobierzWalute(const std::string& aLinia);
+  virtual std::string PobierzDateOper(const std::string& aLinia);
+  virtual TWinienMa PobierzStroneOper(const std::string& aLinia);
+  virtual std::string PobierzKwoteOper(const std::string& aLinia);
+  virtual std::string PobierzNrBankuOd(const std::string& aLinia);
+  virtual std::string PobierzIdentKontaOd(const std::string& aLinia);
+  virtual std::string PobierzKontoOd(const std::string& aLinia);
+  virtual std::string PobierzOpis20(const std::string& aLinia);
+  virtual std::string PobierzOpis21(const std::string& aLinia);
+  virtual std::string PobierzOpis22(const std::string& aLinia);
+  virtual std::string PobierzOpis23(const std::string& aLinia);
+  virtual std::string PobierzOpis24(const std::string& aLinia);
+  virtual std::string PobierzOpis25(const std::string& aLinia);
+  virtual std::string PobierzOpis26(const std::string& aLinia);
+  virtual std::string PobierzNazweKontrah1(const std::string& aLinia);
+  virtual std::string PobierzNazweKontrah2(const std::string& aLinia);
+  virtual std::string PobierzNazweKontrah3(const std::string& aLinia);
+  virtual std::string PobierzKursOper(const std::string& aLinia);
+  virtual std::string PobierzDateOtwarcia(const std::string& aLinia);
+  virtual std::string PobierzAdresKontrah(const std::string& aLinia);
+  virtual void PrzetworzLinie(const std::string& aLinia);
+  virtual std::string RozwinDate(const std::string& aData);
+  virtual void AnalizujLinie(const std::string& aLinia);
+  virtual void CzyscOperacje();
+  virtual void ZapiszOperacje();
+
+  // --- Helpers for the engine and the dialects ------------------------------
+  bool WalutaPLN() const;
+  TKwota KonwertujKwote(const std::string& aTekst, const std::string& aEtykieta);
+  TData KonwertujDate(const std::string& aTekst, const std::string& aEtykieta);
+  int KonwertujLiczbe(const std::string& aTekst, const std::string& aEtykieta);
+  // Flushes the pending operation, if there is one.
+  void ZapiszOczekujaca();
+
+  IWlasciciel& fOkno;
+  bool fWalutaJestWNagl = false;
+  bool fSeparatorJestDef = false;
+  bool fWalutaJestWPoz = false;
+  bool fWielePlikow = false;
+  TListaPlikImp fListaPlikImp;
+  bool fWalutaJestWNaglOper = false;
+  bool fInnyTAG = false;
+  int fLp = 0;
+  std::unique_ptr<TfShowRaportRtf> fRaportRtf;
+  std::string fNrKontaWlasciciela;
+  std::string fNrBankuWlasciciela;
+  std::string fNrWyciagu;
+  std::string fWaluta;
+  std::string fDataOper;
+  TWinienMa fStronaOper = wmKredyt;
+  std::string fKwotaOper;
+  bool fTerazSzczegoly = false;
+  std::string fNrBankuOd;
+  std::string fIdentKontaOd;
+  std::string fKontoOd;
+  std::string fSep;
+  std::string fOpisOper;
+  std::string fNazwaKontrah;
+  std::string fAdresKontrah;
+  std::string fLiniaDoZapisu;
+  std::string fKursOper;
+  std::string fDataOtwarcia;
+  std::unique_ptr<TPlikWyjsciowy> fPlikTo;
+  std::string fKontoOdWirt;
+
+ private:
+  void RaportujBladKonwersji(const char* aRodzaj, const std::string& aEtykieta);
+  // An operation opened by ":61:" that has not been flushed yet.
+  bool fOperacjaOczekuje = false;
+  bool fPrzerwano = false;
+};
+
+// Amount text as the ":61:" line carries it: up to and including the second
+// digit after the first ","; without a "," the leading run of digits.
+std::string KwotaDoPrzecinka(const std::string& aTekst);

@@ -1,0 +1,92 @@
+#pragma once
+// The import line of the accounting program and the per-account output files.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uData.h"
+#include "core/uKwota.h"
+
+// The side of an operation: money in ("Przychód") or money out ("Rozchód").
+enum TWinienMa { wmKredyt, wmDebet };
+
+// The 26 values of one import line, in line order. Texts are Windows-1250.
+struct TPolaLiniiImp {
+  TData DataOd;                 // 1  "Data od"
+  TData DataDo;                 // 2  "Data do"
+  std::int64_t NumerWyciagu = 0;  // 3  "Numer wyciągu"
+  std::string NumerDod;         // 4  "Numer dod."
+  std::string OpisWyciagu;      // 5  "Opis wyciągu"
+  std::string KodBanku;         // 6  "Kod banku"
+  std::string DefDok;           // 7  "Def. dok."
+  std::int32_t TypKontrah = 0;  // 8  "Typ kontrah."
+  std::string OpisOperacji;     // 9  "Opis operacji"
+  TKwota Przychod = 0;          // 10 "Przychód"
+  TKwota PlnPrzychod = 0;       // 11 "PLN Przychód"
+  TKwota Rozchod = 0;           // 12 "Rozchód"
+  TKwota PlnRozchod = 0;        // 13 "PLN Rozchód"
+  TKwota Kurs = 0;              // 14 "Kurs"
+  TData DataOperacji;           // 15 "Data operacji"
+  std::int64_t NrOperacji = 0;  // 16 "Nr operacji"
+  std::string Kontrahent;       // 17 "Kontrahent"
+  std::string AdresKontrah;     // 18 "Adres kontrah."
+  std::string NipKontrah;       // 19 "NIP kontrah."
+  std::string KontoKontrah;     // 20 "Konto kontrah."
+  std::string KontoWirtKontrah; // 21 "Konto wirt. kontrah."
+  std::string DodOpis;          // 22 "Dod. opis"
+  std::string NrDokSplacanych;  // 23 "Nr dok. spłacanych"
+  std::string KwotyDokSplacanych;  // 24 "Kwoty dok. spłacanych"
+  std::string KodGVC;           // 25 "Kod GVC"
+  std::string KodSWIFT;         // 26 "Kod SWIFT"
+};
+
+inline constexpr int LICZBA_POL_LINII = 26;
+// Column captions (UTF-8), as the test view shows them.
+extern const char* const NAGLOWKI_POL_LINII[LICZBA_POL_LINII];
+
+// The 26 texts joined with TABs (no TAB before the first or after the last).
+std::string FormatujLinieImp(const TPolaLiniiImp& aPola);
+// Removes every apostrophe: the accounting program's import does not take it.
+void UsunApostrofy(std::string& aLinia);
+
+// One per-account output file held in memory.
+class TPlikImp {
+ public:
+  TPlikImp(std::string aNazwaPlik, std::string aExt);
+  void Dodaj(std::string aLinnia);
+  // Writes the file into the folder aKat; throws EBlad.
+  void ZapiszWKat(const std::string& aKat) const;
+
+  const std::string& NazwaPlik() const { return fNazwaPlik; }
+  void NazwaPlik(std::string aNazwa) { fNazwaPlik = std::move(aNazwa); }
+  const std::string& Ext() const { return fExt; }
+  void Ext(std::string aExt) { fExt = std::move(aExt); }
+  const std::vector<std::string>& Linie() const { return fListaLinni; }
+
+ private:
+  std::string fNazwaPlik;  // the account number, as the engine holds it
+  std::string fExt;
+  std::vector<std::string> fListaLinni;
+};
+
+// The per-account files of one conversion, in the order their account first
+// appeared.
+class TListaPlikImp {
+ public:
+  TListaPlikImp();
+  void Dodaj(const std::string& aNazwaPlik, std::string aLinia);
+  // Writes every file into aKat; throws EBlad on the first one that fails.
+  void Zapisz(const std::string& aKat) const;
+  const std::vector<std::unique_ptr<TPlikImp>>& Pliki() const { return fListaPlik; }
+
+ private:
+  std::vector<std::unique_ptr<TPlikImp>> fListaPlik;
+  std::string fExt;
+};
+
+// The account text becomes a file name in the output folder: it must be a
+// plain name (no path delimiters, no "..", no control characters, not empty).
+// Throws EBlad with a message that names the account otherwise.
+void SprawdzNazwePlikuKonta(const std::string& aNazwa);

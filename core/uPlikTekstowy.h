@@ -1,0 +1,57 @@
+#pragma once
+// 8-bit text files: lines read as bytes (CR LF, LF or a lone CR ends a line),
+// lines written with CR LF and no byte-order mark.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCzytnikLinii {
+ public:
+  // Throws EBlad when the file cannot be opened.
+  explicit TCzytnikLinii(const std::string& aPlik);
+  ~TCzytnikLinii();
+  TCzytnikLinii(const TCzytnikLinii&) = delete;
+  TCzytnikLinii& operator=(const TCzytnikLinii&) = delete;
+
+  // False at the end of the file. Throws EBlad on a read error.
+  bool CzytajLinie(std::string& aLinia);
+  bool Koniec();
+  void NaPoczatek();
+  const std::string& Nazwa() const { return fNazwa; }
+
+ private:
+  bool Doladuj();
+  std::string fNazwa;
+  std::FILE* fPlik = nullptr;
+  std::vector<char> fBufor;
+  std::size_t fPoz = 0, fIle = 0;
+};
+
+// Number of lines as TCzytnikLinii reads them.
+long long PoliczLinie(const std::string& aPlik);
+
+class TPlikWyjsciowy {
+ public:
+  // Creates the file empty (an existing one is overwritten); throws EBlad.
+  explicit TPlikWyjsciowy(const std::string& aPlik);
+  ~TPlikWyjsciowy();
+  TPlikWyjsciowy(const TPlikWyjsciowy&) = delete;
+  TPlikWyjsciowy& operator=(const TPlikWyjsciowy&) = delete;
+
+  void PiszLinie(std::string_view aLinia);  // appends CR LF; throws EBlad
+  void Zamknij();                            // throws EBlad when the data did not reach the disk
+  const std::string& Nazwa() const { return fNazwa; }
+
+ private:
+  void Blad(int aKod);
+  std::string fNazwa;
+  std::FILE* fPlik = nullptr;
+};
+
+// Writes lines each followed by CR LF into a new file; throws EBlad.
+void ZapiszLinie(const std::string& aPlik, const std::vector<std::string>& aLinie);
+// The whole file as bytes; throws EBlad.
+std::string CzytajPlik(const std::string& aPlik);

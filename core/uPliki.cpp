@@ -1,0 +1,248 @@
+#include "core/uPliki.h"
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "core/uBledy.h"
+#include "core/uTekst.h"
+#include "core/uUslugi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A path that begins with "/" is this platform's own and "/" alone parts it;
+// one that begins with "\" is a network name parted by "\" alone; anything
+// else may be a drive path ("\" and ":") or a relative one of this platform.
+bool JestOgranicznikiem(char c, std::string_view aSciezka) {
+  if (!aSciezka.empty() && aSciezka.front() == '/') return c == '/';
+  if (!aSciezka.empty() && aSciezka.front() == '\\') return c == '\\';
+  return c == '\\' || c == ':' || c == '/';
+}
+
+std::size_t OstatniOgranicznik(std::string_view aSciezka) {
+  for (std::size_t i = aSciezka.size(); i > 0; --i)
+    if (JestOgranicznikiem(aSciezka[i - 1], aSciezka)) return i - 1;
+  return std::string_view::npos;
+}
+
+bool LiteraNapedu(std::string_view aSciezka) {
+  return aSciezka.size() >= 2 && aSciezka[1] == ':' &&
+         ((aSciezka[0] >= 'a' && aSciezka[0] <= 'z') || (aSciezka[0] >= 'A' && aSciezka[0] <= 'Z'));
+}
+
+std::uint64_t RozmiarPliku64(const std::string& aPlik) {
+  std::error_code ec;
+  const auto r = fs::file_size(aPlik, ec);
+  return ec ? 0 : r;
+}
+
+}  // namespace
+
+std::string PolaczSciezke(std::string_view aKatalog, std::string_view aNazwa) {
+  if (aKatalog.empty()) return std::string(aNazwa);
+  // A folder written the Windows way keeps "\\"; every other folder is this
+  // platform's own, relative ones included, and takes "/".
+  const bool windowsowy = aKatalog.find('/') == std::string_view::npos &&
+                          (LiteraNapedu(aKatalog) || aKatalog.find('\\') != std::string_view::npos);
+  const char sep = windowsowy ? '\\' : '/';
+  std::string wynik(aKatalog);
+  if (wynik.back() != sep) wynik.push_back(sep);
+  return wynik + std::string(aNazwa);
+}
+
+std::string NazwaZeSciezki(std::string_view aSciezka) {
+  const std::size_t p = OstatniOgranicznik(aSciezka);
+  return std::string(p == std::string_view::npos ? aSciezka : aSciezka.substr(p + 1));
+}
+
+std::string KatalogZeSciezki(std::string_view aSciezka) {
+  const std::size_t p = OstatniOgranicznik(aSciezka);
+  return p == std::string_view::npos ? std::string() : std::string(aSciezka.substr(0, p + 1));
+}
+
+std::string NazwaBezRozszerzenia(std::string_view aSciezka) {
+  // On this platform both "/" and "\" part a path given by a calling program.
+  std::string_view nazwa = aSciezka;
+  const std::size_t p = nazwa.find_last_of("/\\:");
+  if (p != std::string_view::npos) nazwa.remove_prefix(p + 1);
+  const std::size_t kropka = nazwa.rfind('.');
+  if (kropka == std::string_view::npos || kropka == 0) return std::string(nazwa);
+  const std::string_view rozszerzenie = nazwa.substr(kropka);
+  return std::string(nazwa.substr(0, nazwa.find(rozszerzenie)));
+}
+
+bool UtworzKatalogi(std::string_view aKatalog) {
+  if (aKatalog.empty()) throw EBlad("Błąd tworzenia katalogu.");
+  std::string katalog(aKatalog);
+  if (katalog.size() > 1 && (katalog.back() == '/' || katalog.back() == '\\')) katalog.pop_back();
+  if (katalog.size() < 3 || KatalogIstnieje(katalog) || KatalogZeSciezki(katalog) == katalog) return true;
+  std::string rodzic = KatalogZeSciezki(katalog);
+  if (!rodzic.empty() && !UtworzKatalogi(rodzic)) return false;
+  std::error_code ec;
+  fs::create_directory(katalog, ec);
+  return !ec && KatalogIstnieje(katalog);
+}
+
+void ZapewnijKatalog(std::string_view aKatalog) {
+  if (aKatalog.empty()) return;
+  const char c = aKatalog.front();
+  const bool bezwzgledny = c == '/' || c == '\\' ||
+                           (LiteraNapedu(aKatalog) && c != 'a' && c != 'A' && c != 'b' && c != 'B');
+  if (!bezwzgledny || KatalogIstnieje(std::string(aKatalog))) return;
+  UtworzKatalogi(aKatalog);
+  if (!KatalogIstnieje(std::string(aKatalog))) throw EBlad("Nie można utworzyć katalogu: " + std::string(aKatalog));
+}
+
+std::string KatalogTymczasowy() {
+  std::error_code ec;
+  std::string katalog = fs::temp_directory_path(ec).string();
+  if (ec || katalog.empty()) katalog = "/tmp";
+  if (katalog.back() != '/') katalog.push_back('/');
+  return katalog;
+}
+
+bool PlikIstnieje(const std::string& aPlik) {
+  std::error_code ec;
+  return !aPlik.empty() && fs::is_regular_file(aPlik, ec);
+}
+
+bool KatalogIstnieje(const std::string& aKatalog) {
+  std::error_code ec;
+  return !aKatalog.empty() && fs::is_directory(aKatalog, ec);
+}
+
+std::int32_t RozmiarPliku(const std::string& aPlik) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(RozmiarPliku64(aPlik) & 0xFFFFFFFFu));
+}
+
+bool TylkoDoOdczytu(const std::string& aPlik) {
+  struct stat st {};
+  if (stat(aPlik.c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool UstawTylkoDoOdczytu(const std::string& aPlik, bool aFlaga) {
+  struct stat st {};
+  if (!PlikIstnieje(aPlik) || stat(aPlik.c_str(), &st) != 0) return false;
+  mode_t tryb = st.st_mode & 07777;
+  const mode_t nowy = aFlaga ? (tryb & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH)) : (tryb | S_IWUSR);
+  if (nowy == tryb) return true;
+  return chmod(aPlik.c_str(), nowy) == 0;
+}
+
+void UsunPlik(const std::string& aPlik) {
+  if (!PlikIstnieje(aPlik)) return;
+  bool usuniety = true;
+  if (TylkoDoOdczytu(aPlik) && !UstawTylkoDoOdczytu(aPlik, false)) usuniety = false;
+  if (usuniety) {
+    std::error_code ec;
+    fs::remove(aPlik, ec);
+    usuniety = !PlikIstnieje(aPlik);
+  }
+  if (!usuniety) throw EBlad("Błąd podczas usuwania pliku: " + aPlik + ".");
+}
+
+bool CzyDyskietka(std::string_view aSciezka) {
+  return LiteraNapedu(aSciezka) && (aSciezka[0] == 'A' || aSciezka[0] == 'a' || aSciezka[0] == 'B' || aSciezka[0] == 'b');
+}
+
+bool NapedGotowy(char aLitera) {
+  if (aLitera >= 'a' && aLitera <= 'z') aLitera = static_cast<char>(aLitera - 32);
+  if (aLitera < 'A' || aLitera > 'Z') throw EBlad("Błędny identyfikator napędu.");
+  return false;  // no drive letters here
+}
+
+std::int64_t WolneMiejsceNapedu(char aLitera) {
+  (void)aLitera;
+  return -1;
+}
+
+std::int64_t WolneMiejsceKB(const std::string& aSciezka) {
+  // The volume is the one of the nearest existing folder on the path.
+  fs::path p = fs::path(aSciezka).parent_path();
+  std::error_code ec;
+  if (p.empty()) p = ".";
+  while (!p.empty() && !fs::is_directory(p, ec)) {
+    if (p == p.parent_path()) break;
+    p = p.parent_path();
+  }
+  struct statvfs sv {};
+  if (p.empty() || statvfs(p.c_str(), &sv) != 0) return -1;
+  return static_cast<std::int64_t>(sv.f_frsize) * static_cast<std::int64_t>(sv.f_bavail / 1024);
+}
+
+std::string OpisBleduSystemu(int aKod) {
+  switch (aKod) {
+    case ENOENT: return "Nie można odnaleźć określonego pliku.";
+    case EACCES:
+    case EPERM: return "Odmowa dostępu.";
+    case ENOSPC: return "Za mało miejsca na dysku.";
+    case EROFS: return "Nośnik jest chroniony przed zapisem.";
+    case EISDIR: return "Podana nazwa jest nazwą katalogu.";
+    case ENOTDIR: return "Nie można odnaleźć określonej ścieżki.";
+    case EEXIST: return "Plik już istnieje.";
+    case EIO: return "Błąd wejścia/wyjścia urządzenia.";
+    default: break;
+  }
+  const char* opis = std::strerror(aKod);
+  return opis ? std::string(opis) : "Error in GetErrorString(" + std::to_string(aKod) + ") : " + std::to_string(errno);
+}
+
+bool KopiujPlik(const std::string& aZrodlo, const std::string& aCel, bool aKasujTylkoDoOdczytu) {
+  std::string powod = "Nieznany błąd.";
+  bool wynik = false;
+  [&] {
+    if (CzyDyskietka(aZrodlo) && !NapedGotowy(aZrodlo[0])) {
+      powod = "Brak dyskietki źródłowej w stacji.";
+      return;
+    }
+    if (!PlikIstnieje(aZrodlo)) {
+      powod = "Brak pliku źródłowego.";
+      return;
+    }
+    const std::uint64_t rozmiar = RozmiarPliku64(aZrodlo);
+    if (CzyDyskietka(aCel)) {
+      if (!NapedGotowy(aCel[0])) {
+        powod = "Brak dyskietki w stacji.";
+        return;
+      }
+      const std::int64_t wolne = WolneMiejsceNapedu(aCel[0]);
+      if (wolne < static_cast<std::int64_t>(rozmiar) + 100) {
+        powod = "Brak miejsca na dyskietce.";
+        return;
+      }
+    } else {
+      const std::int64_t wolneKB = WolneMiejsceKB(aCel);
+      if (wolneKB > 0 && wolneKB < static_cast<std::int64_t>(rozmiar / 1024)) {
+        powod = "Brak miejsca na dysku docelowym.";
+        return;
+      }
+    }
+    if (aKasujTylkoDoOdczytu && PlikIstnieje(aCel) && TylkoDoOdczytu(aCel) && !UstawTylkoDoOdczytu(aCel, false)) {
+      powod = "Plik posiada atrybut 'tylko do odczytu' i nie można go usunąć.";
+      return;
+    }
+    std::error_code ec;
+    fs::copy_file(aZrodlo, aCel, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      powod = OpisBleduSystemu(ec.value());
+      return;
+    }
+    if (!PlikIstnieje(aCel)) {
+      powod = "Nie odnaleziono pliku po skopiowaniu.";
+      return;
+    }
+    if (RozmiarPliku64(aCel) != rozmiar) {
+      powod = "Rozmiar po skopiowaniu pliku jest różny od rozmiaru pliku źródłowego.";
+      return;
+    }
+    wynik = true;
+  }();
+  if (!wynik) KomBlad("Błąd kopiowania pliku: " + NazwaZeSciezki(aZrodlo) + "\r\r" + powod);
+  return wynik;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Code pages. Bank data lives as Windows-1250 bytes from the moment a line is
+// read until it is written; messages, settings and file names are UTF-8.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Columns of the Polish-letter table.
+enum TKolumnaZnakow : int { kzCp1250 = 0, kzCp852 = 1, kzIso88592 = 2, kzMazovia = 3 };
+
+// 18 Polish letters (Ą Ć Ę Ł Ń Ó Ś Ź Ż ą ć ę ł ń ó ś ź ż) in four code pages.
+extern const std::array<std::array<std::uint8_t, 4>, 18> TabelaZnakowPL;
+
+// Replaces each byte found in column aZ by the byte of column aNa of the
+// first row that holds it; the length never changes.
+std::string KonwertujZnaki(std::string_view aTekst, int aZ, int aNa);
+std::string Cp852NaCp1250(std::string_view aTekst);
+
+std::string Cp1250NaUtf8(std::string_view aTekst);
+// Characters that Windows-1250 lacks become "?". Invalid UTF-8 bytes too.
+std::string Utf8NaCp1250(std::string_view aTekst);
+
+// Upper case of Windows-1250 text, Polish (and other Central European)
+// letters included.
+char DuzaLiteraCp1250(char c);
+std::string DuzeLiteryCp1250(std::string_view aTekst);
+// Upper case of ASCII letters only.
+std::string DuzeLiteryAscii(std::string_view aTekst);

@@ -1,0 +1,129 @@
+#include "shell/uFormaty.h"
+
+#include "converters/mt940/uPrzepiszDoMinibank24.h"
+#include "converters/mt940/uPrzepiszDoPlikBGZ.h"
+
+namespace {
+
+template <class T>
+std::unique_ptr<TmMT940Base> MT940(IWlasciciel& aOwner) {
+  return std::make_unique<T>(aOwner);
+}
+
+constexpr TUstaw T_ = TUstaw::Tak;
+constexpr TUstaw N_ = TUstaw::Nie;
+constexpr TUstaw Z_ = TUstaw::Zostaw;
+
+// WalutaJestWNagl, SeparatorJestDef, WalutaJestWPoz, WalutaJestWNaglOper, InnyTAG, per-account from the window
+constexpr TKonfigMT940 K(TUstaw aWNagl, TUstaw aSep, TUstaw aWPoz, TUstaw aWNaglOper = Z_, TUstaw aInnyTag = Z_,
+                         bool aWiele = false) {
+  return TKonfigMT940{aWNagl, aSep, aWPoz, aWNaglOper, aInnyTag, aWiele};
+}
+
+std::vector<TFormat> ZbudujListe() {
+  using S = TSterownik;
+  std::vector<TFormat> l = {
+      {0, riMT940, "riMT940", "MT940 (BPH)", 3, S::A},
+      {1, riGetin, "riGetin", "Getin Bank (XML)", 4, S::A},
+      {2, riVideoTel, "riVideoTel", "VideoTel (MT940)", 5, S::A},
+      {3, riCitiBank, "riCitiBank", "CitiBank Handlowy (CSV)", 6, S::B},
+      {4, riWBK, "riWBK", "BZ WBK (CSV) - Historia operacji", 6, S::B},
+      {5, riCorpoInterComp, "riCorpoInterComp", "CorpoInterComp (MT940)", 1, S::A},
+      {6, riMT940GetIn, "riMT940GetIn", "CitiBank Handlowy (MT940)", 2, S::A},
+      {7, riMT940KredytBank, "riMT940KredytBank", "Kredyt Bank - VideoTel 5.5 - (MT940)", 5, S::C, K(T_, Z_, Z_)},
+      {8, riMillenniumCSV, "riMillenniumCSV", "Bank Millennium (CSV)", 1, S::D, {}, {',', false}},
+      {9, riMT940Raifassen, "riMT940Raifassen", "Raiffeisen Bank - (MT940)", 3, S::C, K(T_, Z_, Z_)},
+      {10, riBreBank, "riBreBank", "BRE Bank SA - BRESOK, iBRE - (MT940)", 2, S::C, K(N_, Z_, Z_, Z_, Z_, true)},
+      {11, riMultiCash, "riMultiCash", "MultiCash MT940 - Pekao SA, Fortis , Raiffeisen, BPH", 3, S::C, K(N_, T_, Z_)},
+      {12, riMT940ING, "riMT940ING", "ING ONLINE MT940", 7, S::C, K(T_, N_, N_)},
+      {13, riHSBC, "riHSBC", "HSBCnet MT940", 3, S::C, K(T_, N_, N_)},
+      {14, riBGZ, "riBGZ", "Home Banking BGŻ – MT940", 1, S::C, K(T_, N_, N_), {}, MT940<TPrzepiszDoPlikBGZ>},
+      {15, riPekaoBizes24, "riPekaoBizes24", "PekaoBiznes24 – MT940", 7, S::C, K(T_, N_, N_)},
+      {16, riMassCollectCSV, "riMassCollectCSV", "MassCollect - Raiffeisen", 8, S::D, {}, {',', true}},
+      {17, riWBKeWyciag, "riWBKeWyciag", "BZ WBK 24 - eWyciąg", 6, S::D, {}, {',', false}},
+      {18, riMinibank24, "riMinibank24", "Minibank24 - MT940", 9, S::C, K(N_, N_, N_, T_), {},
+       MT940<TPrzepiszDoMinibank24>},
+      {19, riKB24CSV, "riKB24CSV", "Kredyt Bank - CSV Wersja 1.1", 6, S::D, {}, {',', false}},
+      {20, riBankPocztowy, "riBankPocztowy", "Bank Pocztowy - MT940", 1, S::C, K(T_, N_, N_)},
+      {21, riPBSMultiCash, "riPBSMultiCash", "Podkarpacki Bank Spółdzielczy - MT940/Multicash", 1, S::C, K(T_, T_, N_)},
+      {22, riTyskiBankSp, "riTyskiBankSp", "Bank Spółdzielczy w Tychach - MT940", 1, S::C, K(T_, T_, N_)},
+      {23, riNordeaCSV, "riNordeaCSV", "Nordea - Corporate Solo 6.* - eksport transakcji (build-in)", 2, S::D, {},
+       {'|', false}},
+      {24, riFortis, "riFortis", "PNB Paribas Fortis - MT940", 1, S::C, K(T_, N_, N_)},
+      {25, riDZBankPolska, "riDZBankPolska", "DZ Bank Polska - MT940", 5, S::C, K(T_, N_, N_)},
+      {26, riBSBrodnica, "riBSBrodnica", "Bank Spółdzielczy w Brodnicy - MT940", 1, S::C, K(T_, N_, N_, Z_, T_)},
+      {27, riMassPayment, "riMassPayment", "MassPayment - Raiffeisen", 10, S::D, {}, {',', false}},
+      {28, riNord, "riNord", "DnB Nord - NORDnet MT940", 2, S::C, K(T_, N_, N_)},
+      {29, riParibasWalutowy, "riParibasWalutowy", "PNB Paribas - Walutowy", 1, S::C, K(N_, N_, N_)},
+      {30, riPowerNET, "riPowerNET", "Deutsche Bank - db powerNET - CSV", 1, S::D, {}, {';', false}},
+      {31, riBSGostyn, "riBSGostyn", "Bank Spółdzielczy w Gostyninie - MT940", 1, S::C, K(T_, Z_, Z_)},
+      {32, riRaboBank, "riRaboBank", "RaboBank - MT940", 1, S::C, K(T_, Z_, Z_)},
+      {33, riAlior, "riAlior", "Alior Bank - MT940", 3, S::C, K(T_, Z_, Z_)},
+      {34, riIBiznes24, "riIBiznes24", "BZ WBK - iBiznes24 - MT940", 11, S::C, K(N_, Z_, Z_)},
+      {35, riMultiCashCollect, "riMultiCashCollect", "MultiCash MT940 - dla rachunków collectowych", 3, S::C,
+       K(N_, T_, Z_)},
+      {36, riPowerNET_MT940, "riPowerNET_MT940", "Deutsche Bank - db powerNET - MT940", 1, S::C, K(N_, T_, T_)},
+      {37, riPKO_BP, "riPKO_BP", "PKO BP - iPKO Biznes - MT940", 1, S::C, K(T_, T_, N_)},
+      {38, riCitiBankSapMT940, "riCitiBankSapMT940", "CitiDirect - SAP MT940", 2, S::C, K(N_, T_, N_, Z_, T_)},
+  };
+  return l;
+}
+
+}  // namespace
+
+bool TFormat::Obslugiwany() const {
+  switch (Sterownik) {
+    case TSterownik::C: return FabrykaMT940 != nullptr;
+    case TSterownik::D: return FabrykaCSV != nullptr;
+    case TSterownik::A:
+    case TSterownik::B: return false;
+  }
+  return false;
+}
+
+const std::vector<TFormat>& ListaFormatow() {
+  static const std::vector<TFormat> lista = ZbudujListe();
+  return lista;
+}
+
+const TFormat* FormatNaPozycji(int aPozycja) {
+  const auto& lista = ListaFormatow();
+  if (aPozycja < 0 || static_cast<std::size_t>(aPozycja) >= lista.size()) return nullptr;
+  return &lista[static_cast<std::size_t>(aPozycja)];
+}
+
+const TFormat* FormatOId(TRodzImport aId) {
+  for (const auto& f : ListaFormatow())
+    if (f.Id == aId) return &f;
+  return nullptr;
+}
+
+bool FormatWieleKont(const TFormat* aFormat) {
+  return aFormat && (aFormat->Id == riBreBank || aFormat->Id == riMassCollectCSV);
+}
+
+std::string EksportListyFormatow() {
+  std::string tekst;
+  for (const auto& f : ListaFormatow()) {
+    if (!tekst.empty()) tekst += ";";
+    tekst += std::to_string(f.Pozycja) + ":" + f.Opis;
+  }
+  return tekst;
+}
+
+const std::vector<TFiltrPlikow>& FiltryPlikow() {
+  static const std::vector<TFiltrPlikow> filtry = {
+      {"Pliki tekstowe (*.txt)", "*.txt"},
+      {"Wszystkie pliki (*.*)", "*.*"},
+      {"Plik Mt940 i STA (*.mt940; *.STA)", "*.mt940;*.STA"},
+      {"Plik XML (*.xml)", "*.xml"},
+      {"Plik VideoTel (*.exp)", "*.exp"},
+      {"Plik CSV (*.csv; *.000)", "*.csv;*.000"},
+      {"Plik STA (*.sta)", "*.sta"},
+      {"Plik PTK (*.PTK)", "*.PTK"},
+      {"Plik EMT (*.EMT)", "*.EMT"},
+      {"Plik RRZ (*.RRZ)", "*.RRZ"},
+      {"Plik MT (*.MT)", "*.MT"},
+  };
+  return filtry;
+}

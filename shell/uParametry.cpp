@@ -1,0 +1,54 @@
+#include "shell/uParametry.h"
+
+#include "core/uStronyKodowe.h"
+#include "core/uTekst.h"
+#include "shell/uFormaty.h"
+
+std::optional<int> ParsujLiczbeCalkowita(const std::string& aTekst) {
+  const auto liczba = ParsujLiczbe(aTekst);
+  if (!liczba || *liczba < INT32_MIN || *liczba > INT32_MAX) return std::nullopt;
+  return static_cast<int>(*liczba);
+}
+
+TParametry CzytajParametry(const std::vector<std::string>& aArgumenty, TUstawienia& aUstawienia) {
+  TParametry p;
+  const auto wartosc = [&](std::size_t i) { return i + 1 < aArgumenty.size() ? aArgumenty[i + 1] : std::string(); };
+  // A value is not skipped: one that looks like an option acts as one too.
+  for (std::size_t i = 0; i < aArgumenty.size(); ++i) {
+    const std::string opcja = DuzeLiteryAscii(aArgumenty[i]);
+    if (opcja == "-H") {
+      p.fStartHidden = true;
+    } else if (opcja == "-IN") {
+      aUstawienia.PlikFrom(ZamienTekst("\"", "", wartosc(i)));
+      p.fPodanoPlikInWParam = true;
+    } else if (opcja == "-OUT") {
+      aUstawienia.PlikTo(ZamienTekst("\"", "", wartosc(i)));
+    } else if (opcja == "-F") {
+      const std::string tekst = wartosc(i);
+      if (const auto nr = ParsujLiczbeCalkowita(tekst))
+        aUstawienia.FormatSave(*nr);
+      else
+        p.fBladFormatu = "'" + tekst + "' nie jest poprawną liczbą całkowitą";
+    } else if (opcja == "-ASK") {
+      aUstawienia.AskPlikFrom(true);
+    }
+  }
+  p.FParamKasujPlikFrom = aArgumenty.size() > 1 && aArgumenty[1] == "1";
+  return p;
+}
+
+void ZapiszCB(TUstawienia& aUstawienia) { aUstawienia.ZapiszIni("FORMAT_LIST", EksportListyFormatow()); }
+
+void ZapiszPrzyZamknieciu(TUstawienia& aUstawienia, int aPozycja) {
+  aUstawienia.IleKopi(aUstawienia.IleKopi());
+  aUstawienia.FormatSave(aPozycja);
+}
+
+std::optional<std::string> SprawdzNazweWyjscia(const std::string& aNazwa, bool aTrybKatalogu) {
+  if (aTrybKatalogu) {
+    if (aNazwa.empty() || aNazwa.find('.') != std::string::npos) return std::string("Proszę podać katalog wynikowy.");
+  } else if (aNazwa.empty() || aNazwa.find('.') == std::string::npos) {
+    return std::string("Proszę podać plik wynikowy.");
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The command line and the start-up steps shared by the window and the
+// console program. Options write the settings file; the run reads it back.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/uUstawienia.h"
+
+struct TParametry {
+  bool fStartHidden = false;         // "-h": a hidden run, this start only
+  bool fPodanoPlikInWParam = false;  // "-in": no question for the input file
+  bool FParamKasujPlikFrom = false;  // first argument "1": delete-only start
+  // The message of a "-f" value that is no integer; the stored format stays.
+  std::optional<std::string> fBladFormatu;
+};
+
+// aArgumenty[0] is the program's own path, as the platform passes it.
+TParametry CzytajParametry(const std::vector<std::string>& aArgumenty, TUstawienia& aUstawienia);
+
+// "-f" list positions and other integers given as text.
+std::optional<int> ParsujLiczbeCalkowita(const std::string& aTekst);
+
+// Writes "FORMAT_LIST", the export of the format list for calling programs.
+void ZapiszCB(TUstawienia& aUstawienia);
+// What the program saves when its window goes: "ILE_KOPII" as read (5 when
+// unreadable) and "RODZAJ_IMPORT_Z" with the current list position.
+void ZapiszPrzyZamknieciu(TUstawienia& aUstawienia, int aPozycja);
+
+// Check of the output name: in per-account mode a folder (no "."), otherwise
+// a file name with a "." in it. The message when refused.
+std::optional<std::string> SprawdzNazweWyjscia(const std::string& aNazwa, bool aTrybKatalogu);

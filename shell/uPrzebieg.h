@@ -1,0 +1,55 @@
+#pragma once
+// One conversion run: reads the names and the format from the settings,
+// drives the converter of the selected format, then keeps backup copies of
+// the input (and may delete it) or removes a failed output.
+
+#include <string>
+
+#include "core/uUslugi.h"
+#include "shell/uUstawienia.h"
+
+// What the run needs of the window. The desktop window binds it with its
+// widgets; the console program with plain stand-ins.
+class IOknoPrzebiegu : public IWlasciciel {
+ public:
+  // Selected entry of the format list, -1 for none.
+  virtual int WybranaPozycja() const = 0;
+  // "Wiele kont bankowych w jednym pliku" is ticked.
+  virtual bool WielePlikowZaznaczone() const = 0;
+  // Lets the user choose the input (storing it as PlikFrom); cancelling keeps it.
+  virtual void WybierzPlikFrom() = 0;
+  // The window's check of the output name; shows its own message.
+  virtual bool SprawdzPlikTo() = 0;
+  // Progress range and the "Start"/"Przerwij" button; both clear the abort flag.
+  virtual void StartPostepu(long long aIle) = 0;
+  virtual void KoniecPostepu() = 0;
+};
+
+struct TFlagiPrzebiegu {
+  bool fStartHidden = false;
+  bool fTest = false;
+  bool fPodanoPlikInWParam = false;
+  bool FParamKasujPlikFrom = false;
+};
+
+enum class TWynikPrzebiegu {
+  Sukces,            // converted
+  SukcesZRaportem,   // converted, and the report lists values that did not convert
+  Niepowodzenie,     // the conversion failed, was aborted or ended by an error
+  NieRozpoczety,     // no format, no input, no output name: nothing was done
+};
+
+TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const TFlagiPrzebiegu& aFlagi);
+
+// Name of backup copy k of the input (k from 1): the extension replaced by
+// ".bk" + k, or appended when there is none. An input that is itself named
+// like a backup (".bk" + digits) gets the suffix appended, so its own
+// rotation can never reach it.
+std::string NazwaKopii(const std::string& aPlik, int aNr);
+// Rotates the backups of the input and deletes it when asked and copy 1 was made.
+void ZrobKopie(const std::string& aPlik, int aIleKopii, bool aKasujPlikFrom);
+
+// The closing texts of a run.
+inline constexpr const char* TEKST_SUKCESU = "Konwersja zakończona sukcesem.";
+inline constexpr const char* TEKST_NIEPOWODZENIA = "Operacja konwersji zakończyła się niepowodzeniem!";
+inline constexpr const char* TEKST_WYBIERZ_FORMAT = "Wybierz rodzaj importu";

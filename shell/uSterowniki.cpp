@@ -1,0 +1,60 @@
+#include "shell/uSterowniki.h"
+
+#include "core/mt940Base.h"
+#include "core/uPlikTekstowy.h"
+
+namespace {
+
+void Ustaw(TUstaw aWartosc, TmMT940Base& aKonwerter, void (TmMT940Base::*aSetter)(bool)) {
+  if (aWartosc != TUstaw::Zostaw) (aKonwerter.*aSetter)(aWartosc == TUstaw::Tak);
+}
+
+// Driver C: the MT940 engine reads the input the run opened, line by line.
+class TKonwersjaMT940 : public TKonwersja {
+ public:
+  TKonwersjaMT940(const TFormat& aFormat, IOknoPrzebiegu& aOkno)
+      : fFormat(aFormat), fKonwerter(aFormat.FabrykaMT940(aOkno)) {}
+
+  bool PlikiOk(const std::string& APlikOd, const std::string& APlikDo) override {
+    return fKonwerter->PlikiOk(APlikOd, APlikDo);
+  }
+
+  bool Przetworz(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno) override {
+    TCzytnikLinii wejscie(aUstawienia.PlikFrom());
+    long long linie = 0;
+    std::string linia;
+    while (wejscie.CzytajLinie(linia)) ++linie;
+    aOkno.StartPostepu(linie);
+    wejscie.NaPoczatek();
+
+    const TKonfigMT940& k = fFormat.MT940;
+    Ustaw(k.WalutaJestWNagl, *fKonwerter, &TmMT940Base::WalutaJestWNagl);
+    Ustaw(k.SeparatorJestDef, *fKonwerter, &TmMT940Base::SeparatorJestDef);
+    Ustaw(k.WalutaJestWPoz, *fKonwerter, &TmMT940Base::WalutaJestWPoz);
+    Ustaw(k.WalutaJestWNaglOper, *fKonwerter, &TmMT940Base::WalutaJestWNaglOper);
+    Ustaw(k.InnyTAG, *fKonwerter, &TmMT940Base::InnyTAG);
+    fWielePlikow = k.WielePlikowZOkna && aOkno.WielePlikowZaznaczone();
+    return fKonwerter->PrzetworzPlik(wejscie, aUstawienia.PlikTo(), fWielePlikow);
+  }
+
+  bool WielePlikow() const override { return fWielePlikow; }
+  bool RaportMaWpisy() const override { return !fKonwerter->Raport().Pusty(); }
+
+ private:
+  const TFormat& fFormat;
+  std::unique_ptr<TmMT940Base> fKonwerter;
+  bool fWielePlikow = false;
+};
+
+}  // namespace
+
+std::unique_ptr<TKonwersja> UtworzKonwersje(const TFormat& aFormat, IOknoPrzebiegu& aOkno) {
+  if (!aFormat.Obslugiwany()) return nullptr;
+  switch (aFormat.Sterownik) {
+    case TSterownik::C: return std::make_unique<TKonwersjaMT940>(aFormat, aOkno);
+    case TSterownik::A:
+    case TSterownik::B:
+    case TSterownik::D: break;
+  }
+  return nullptr;
+}

@@ -1,0 +1,209 @@
+#include "shell/uUstawienia.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/uBledy.h"
+#include "core/uPlikTekstowy.h"
+#include "core/uPliki.h"
+#include "core/uTekst.h"
+#include "core/uUslugi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Przytnij(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return std::string(s);
+}
+
+bool RowneBezWielkosci(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> Wiersze(const std::string& aPlik) {
+  std::vector<std::string> wiersze;
+  if (!PlikIstnieje(aPlik)) return wiersze;
+  std::string tresc;
+  try {
+    tresc = CzytajPlik(aPlik);
+  } catch (const EBlad&) {
+    return wiersze;  // an unreadable file reads as all keys missing
+  }
+  std::size_t od = 0;
+  while (od < tresc.size()) {
+    std::size_t p = tresc.find('\n', od);
+    if (p == std::string::npos) p = tresc.size();
+    std::string w = tresc.substr(od, p - od);
+    if (!w.empty() && w.back() == '\r') w.pop_back();
+    wiersze.push_back(std::move(w));
+    od = p + 1;
+  }
+  return wiersze;
+}
+
+bool JestSekcja(const std::string& aWiersz, std::string* aNazwa) {
+  const std::string w = Przytnij(aWiersz);
+  if (w.size() < 2 || w.front() != '[') return false;
+  const std::size_t kon = w.find(']');
+  if (kon == std::string::npos) return false;
+  if (aNazwa) *aNazwa = Przytnij(std::string_view(w).substr(1, kon - 1));
+  return true;
+}
+
+// Index of the key's line in section MAIN, or -1; aKoniecSekcji gets the
+// index after the section's last line (-1 when there is no such section).
+long Znajdz(const std::vector<std::string>& aWiersze, const std::string& aKlucz, long* aKoniecSekcji) {
+  bool wMain = false;
+  long koniec = -1;
+  long znaleziony = -1;
+  for (std::size_t i = 0; i < aWiersze.size(); ++i) {
+    std::string sekcja;
+    if (JestSekcja(aWiersze[i], &sekcja)) {
+      if (wMain) break;
+      wMain = RowneBezWielkosci(sekcja, "MAIN");
+      if (wMain) koniec = static_cast<long>(i) + 1;
+      continue;
+    }
+    if (!wMain) continue;
+    if (!Przytnij(aWiersze[i]).empty()) koniec = static_cast<long>(i) + 1;
+    const std::size_t rowna = aWiersze[i].find('=');
+    if (rowna == std::string::npos) continue;
+    if (znaleziony < 0 && RowneBezWielkosci(Przytnij(std::string_view(aWiersze[i]).substr(0, rowna)), aKlucz))
+      znaleziony = static_cast<long>(i);
+  }
+  if (aKoniecSekcji) *aKoniecSekcji = koniec;
+  return znaleziony;
+}
+
+bool FolderZapisywalny(const std::string& aPlik) {
+  std::string katalog = fs::path(aPlik).parent_path().string();
+  if (katalog.empty()) katalog = ".";
+  if (PlikIstnieje(aPlik)) return access(aPlik.c_str(), W_OK) == 0 && access(katalog.c_str(), W_OK) == 0;
+  return access(katalog.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+TUstawienia::TUstawienia(std::string aPlik, std::string aZapasowy)
+    : fPlik(std::move(aPlik)), fZapasowy(std::move(aZapasowy)) {}
+
+bool TUstawienia::UzyjZapasowego() const { return !fZapasowy.empty() && !FolderZapisywalny(fPlik); }
+
+std::string TUstawienia::PlikIni() const {
+  // A read-only program folder still lends its file until the first write.
+  if (UzyjZapasowego() && (PlikIstnieje(fZapasowy) || !PlikIstnieje(fPlik))) return fZapasowy;
+  return fPlik;
+}
+
+std::string TUstawienia::CzytajIni(const std::string& aKlucz) const {
+  const std::vector<std::string> wiersze = Wiersze(PlikIni());
+  const long i = Znajdz(wiersze, aKlucz, nullptr);
+  if (i < 0) return {};
+  const std::string& w = wiersze[static_cast<std::size_t>(i)];
+  std::string wartosc = Przytnij(std::string_view(w).substr(w.find('=') + 1));
+  if (wartosc.size() >= 2 && (wartosc.front() == '"' || wartosc.front() == '\'') && wartosc.back() == wartosc.front())
+    wartosc = wartosc.substr(1, wartosc.size() - 2);
+  return wartosc;
+}
+
+int TUstawienia::CzytajIniInt(const std::string& aKlucz, int aDomyslna) const {
+  const auto liczba = ParsujLiczbe(CzytajIni(aKlucz));
+  if (!liczba || *liczba < INT32_MIN || *liczba > INT32_MAX) return aDomyslna;
+  return static_cast<int>(*liczba);
+}
+
+bool TUstawienia::CzytajIniBool(const std::string& aKlucz) const { return CzytajIni(aKlucz) == "1"; }
+
+void TUstawienia::ZapiszIni(const std::string& aKlucz, const std::string& aTekst) {
+  std::string wartosc;
+  for (char c : aTekst)
+    if (c != '\r' && c != '\n' && c != '\0') wartosc.push_back(c);
+
+  std::string cel = fPlik;
+  std::vector<std::string> wiersze;
+  if (UzyjZapasowego()) {
+    cel = fZapasowy;
+    if (!PlikIstnieje(fZapasowy)) {
+      // Start from what the program folder holds, and say once where we went.
+      wiersze = Wiersze(fPlik);
+      std::error_code ec;
+      fs::create_directories(fs::path(fZapasowy).parent_path(), ec);
+      KomInformacja("Folder programu nie pozwala na zapis. Ustawienia są zapisywane w pliku: " + fZapasowy, 100);
+    } else {
+      wiersze = Wiersze(fZapasowy);
+    }
+  } else {
+    wiersze = Wiersze(fPlik);
+  }
+
+  long koniecSekcji = -1;
+  const long i = Znajdz(wiersze, aKlucz, &koniecSekcji);
+  const std::string nowy = aKlucz + "=" + wartosc;
+  if (i >= 0) {
+    wiersze[static_cast<std::size_t>(i)] = nowy;
+  } else if (koniecSekcji >= 0) {
+    wiersze.insert(wiersze.begin() + koniecSekcji, nowy);
+  } else {
+    if (!wiersze.empty() && !Przytnij(wiersze.back()).empty()) wiersze.emplace_back();
+    wiersze.emplace_back("[MAIN]");
+    wiersze.push_back(nowy);
+  }
+  while (!wiersze.empty() && wiersze.back().empty()) wiersze.pop_back();
+
+  // Written beside and renamed over, so that a failed write never leaves a
+  // half settings file.
+  const std::string tymczasowy = cel + ".tmp";
+  try {
+    ZapiszLinie(tymczasowy, wiersze);
+  } catch (const EBlad& e) {
+    std::error_code ec;
+    fs::remove(tymczasowy, ec);
+    throw EBlad("Nie można zapisać ustawień w pliku: " + cel + "\r\n" + e.what());
+  }
+  std::error_code ec;
+  fs::rename(tymczasowy, cel, ec);
+  if (ec) {
+    fs::remove(tymczasowy, ec);
+    throw EBlad("Nie można zapisać ustawień w pliku: " + cel);
+  }
+}
+
+void TUstawienia::ZapiszIniBool(const std::string& aKlucz, bool aWartosc) { ZapiszIni(aKlucz, aWartosc ? "1" : "0"); }
+
+void TUstawienia::ZapiszIniInt(const std::string& aKlucz, int aWartosc) { ZapiszIni(aKlucz, std::to_string(aWartosc)); }
+
+std::string KatalogKonfiguracjiUzytkownika() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  std::string baza;
+  if (xdg && *xdg == '/') {
+    baza = xdg;
+  } else {
+    const char* dom = std::getenv("HOME");
+    baza = std::string(dom && *dom ? dom : "/tmp") + "/.config";
+  }
+  return baza + "/mt940zk";
+}
+
+std::string KatalogProgramu() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return fs::current_path(ec).string();
+  return exe.parent_path().string();
+}
+
+TUstawienia UstawieniaProgramu(const std::string& aKatalogProgramu) {
+  return TUstawienia(PolaczSciezke(aKatalogProgramu, NAZWA_PLIKU_USTAWIEN),
+                     PolaczSciezke(KatalogKonfiguracjiUzytkownika(), NAZWA_PLIKU_USTAWIEN));
+}
