@@ -2,6 +2,7 @@
 # only when absent), configure, build with warnings as errors, then run.
 
 BUILD    ?= build
+# One line per feature, so each can grow on its own.
 PACKAGES := cmake ninja-build g++ libgtest-dev libbenchmark-dev
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMT940ZK_WERROR=ON
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -10,6 +10,8 @@
 
 #include "core/oShowRaportRtf.h"
 #include "core/uStronyKodowe.h"
+#include "shell/uFormaty.h"
+#include "shell/uUstawienia.h"
 
 namespace fs = std::filesystem;
 
@@ -94,4 +96,36 @@ TWynikProcesu UruchomProces(const std::string& aProgram, const std::vector<std::
   w.stdoutTekst = Odczytaj(out);
   w.stderrTekst = Odczytaj(err);
   return w;
+}
+
+void TOknoTestowe::KrokPostepu() {
+  ++fKroki;
+  if (fPrzerwijPoKrokach >= 0 && fKroki >= fPrzerwijPoKrokach) fPrzerwij = true;
+}
+
+void TOknoTestowe::StartPostepu(long long aIle) {
+  fMaksimum = aIle;
+  fPrzerwij = false;
+  ++fStarty;
+}
+
+void TOknoTestowe::KoniecPostepu() {
+  fPrzerwij = false;
+  ++fKonce;
+}
+
+TWynikPrzebiegu KonwertujTestowo(TRodzImport aId, const std::string& aWejscie, const std::string& aWyjscie,
+                                 bool aWielePlikow) {
+  TKatalogTymczasowy tmp;
+  TUstawienia ustawienia(tmp / "ustawienia.ini");
+  ustawienia.PlikFrom(aWejscie);
+  ustawienia.PlikTo(aWyjscie);
+  ustawienia.IleKopi(0);
+  TOknoTestowe okno;
+  const TFormat* format = FormatOId(aId);
+  okno.fPozycja = format ? format->Pozycja : -1;
+  okno.fWielePlikow = aWielePlikow;
+  TFlagiPrzebiegu flagi;
+  flagi.fStartHidden = true;
+  return MakeAll(ustawienia, okno, flagi);
 }

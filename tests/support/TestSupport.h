@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/uRodzImport.h"
 #include "core/uUslugi.h"
+#include "shell/uPrzebieg.h"
 
 std::string DaneTestowe(const std::string& aSciezka);  // path inside tests/data
 std::string KatalogWspolny();                           // ../shared beside the project
@@ -60,3 +62,31 @@ struct TWynikProcesu {
 };
 // Runs a program with arguments (no shell), capturing its output.
 TWynikProcesu UruchomProces(const std::string& aProgram, const std::vector<std::string>& aArgumenty);
+
+// A window stand-in for runs in tests: the selected list position, the
+// per-account box, an abort after a number of progress steps.
+class TOknoTestowe : public IOknoPrzebiegu {
+ public:
+  bool Przerwij() const override { return fPrzerwij; }
+  void KrokPostepu() override;
+  void PrzepuscZdarzenia() override { ++fZdarzenia; }
+  int WybranaPozycja() const override { return fPozycja; }
+  bool WielePlikowZaznaczone() const override { return fWielePlikow; }
+  void WybierzPlikFrom() override { ++fWyboryPliku; }
+  bool SprawdzPlikTo() override { return fPlikToDobry; }
+  void StartPostepu(long long aIle) override;
+  void KoniecPostepu() override;
+
+  int fPozycja = -1;
+  bool fWielePlikow = false;
+  bool fPlikToDobry = true;
+  bool fPrzerwij = false;
+  long long fPrzerwijPoKrokach = -1;  // sets the abort flag after that many steps
+  long long fKroki = 0, fZdarzenia = 0, fMaksimum = -1;
+  int fWyboryPliku = 0, fStarty = 0, fKonce = 0;
+};
+
+// Converts aWejscie with the format of id aId through a whole run (settings
+// in a temporary file, no backups kept) into aWyjscie.
+TWynikPrzebiegu KonwertujTestowo(TRodzImport aId, const std::string& aWejscie, const std::string& aWyjscie,
+                                 bool aWielePlikow = false);
