@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "core/oShowRaportRtf.h"
+#include "core/uKwota.h"
+#include "core/uTekst.h"
 #include "core/uStronyKodowe.h"
 #include "shell/uFormaty.h"
 #include "shell/uUstawienia.h"
@@ -128,4 +130,87 @@ TWynikPrzebiegu KonwertujTestowo(TRodzImport aId, const std::string& aWejscie, c
   TFlagiPrzebiegu flagi;
   flagi.fStartHidden = true;
   return MakeAll(ustawienia, okno, flagi);
+}
+
+namespace {
+
+long long KwotaSalda(const std::string& aPoTagu) {
+  // [C|D]YYMMDD CUR amount  e.g. C170315PLN1234,56
+  if (aPoTagu.size() < 11) return 0;
+  const bool debet = aPoTagu[0] == 'D';
+  std::string kwota;
+  for (std::size_t i = 10; i < aPoTagu.size(); ++i) {
+    const char c = aPoTagu[i];
+    if ((c >= '0' && c <= '9') || c == ',') kwota.push_back(c);
+    else break;
+  }
+  const auto k = ParsujKwote(kwota);
+  const long long v = k ? *k : 0;
+  return debet ? -v : v;
+}
+
+}  // namespace
+
+TBilansWyciagow BilansWyciagow(const std::string& aTresc) {
+  TBilansWyciagow b;
+  std::size_t od = 0;
+  while (od < aTresc.size()) {
+    std::size_t p = aTresc.find_first_of("\r\n", od);
+    if (p == std::string::npos) p = aTresc.size();
+    const std::string linia = aTresc.substr(od, p - od);
+    od = p + 1;
+    for (const char* tag : {":60F:", ":60M:"}) {
+      const std::size_t t = linia.find(tag);
+      if (t != std::string::npos) {
+        b.zmianaSald -= KwotaSalda(linia.substr(t + 5));
+        ++b.otwarc;
+      }
+    }
+    for (const char* tag : {":62F:", ":62M:"}) {
+      const std::size_t t = linia.find(tag);
+      if (t != std::string::npos) {
+        b.zmianaSald += KwotaSalda(linia.substr(t + 5));
+        ++b.zamkniec;
+      }
+    }
+    if (linia.find(":61:") != std::string::npos) ++b.operacji;
+  }
+  return b;
+}
+
+std::vector<std::vector<std::string>> PolaImportu(const std::string& aPlikImportu) {
+  std::vector<std::vector<std::string>> wiersze;
+  const std::string tresc = Odczytaj(aPlikImportu);
+  std::size_t od = 0;
+  while (od < tresc.size()) {
+    std::size_t p = tresc.find("\r\n", od);
+    if (p == std::string::npos) p = tresc.size();
+    const std::string linia = tresc.substr(od, p - od);
+    od = p + 2;
+    std::vector<std::string> pola;
+    std::size_t k = 0;
+    for (;;) {
+      const std::size_t t = linia.find('\t', k);
+      pola.push_back(linia.substr(k, t == std::string::npos ? std::string::npos : t - k));
+      if (t == std::string::npos) break;
+      k = t + 1;
+    }
+    wiersze.push_back(std::move(pola));
+  }
+  return wiersze;
+}
+
+long long SaldoImportu(const std::string& aPlikImportu, int* aLinii) {
+  long long saldo = 0;
+  const auto wiersze = PolaImportu(aPlikImportu);
+  for (const auto& pola : wiersze) {
+    if (pola.size() < 12) continue;
+    const auto kwota = [](const std::string& s) {
+      const auto k = ParsujKwote(ZamienTekst(".", ",", s));
+      return k ? *k : 0;
+    };
+    saldo += kwota(pola[9]) - kwota(pola[11]);
+  }
+  if (aLinii) *aLinii = static_cast<int>(wiersze.size());
+  return saldo;
 }

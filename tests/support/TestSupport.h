@@ -90,3 +90,16 @@ class TOknoTestowe : public IOknoPrzebiegu {
 // in a temporary file, no backups kept) into aWyjscie.
 TWynikPrzebiegu KonwertujTestowo(TRodzImport aId, const std::string& aWejscie, const std::string& aWyjscie,
                                  bool aWielePlikow = false);
+
+// Reconciling a conversion with its statement file: the sum over statements of
+// closing minus opening balance (":60F:"/":60M:" and ":62F:"/":62M:", D for
+// debit), and the income minus the expense of the import lines (fields 10 and
+// 12). Amounts in ten-thousandths.
+struct TBilansWyciagow {
+  long long zmianaSald = 0;  // sum of (closing - opening)
+  int otwarc = 0, zamkniec = 0, operacji = 0;  // counts of :60x:, :62x:, :61:
+};
+TBilansWyciagow BilansWyciagow(const std::string& aTresc);
+long long SaldoImportu(const std::string& aPlikImportu, int* aLinii = nullptr);
+// The import file's lines split into their 26 fields (CR LF line ends).
+std::vector<std::vector<std::string>> PolaImportu(const std::string& aPlikImportu);
