@@ -4,10 +4,11 @@
 BUILD    ?= build
 # One line per feature, so each can grow on its own.
 PACKAGES := cmake ninja-build g++ libgtest-dev libbenchmark-dev
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMT940ZK_WERROR=ON
+PACKAGES += qt6-base-dev libgl-dev
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMT940ZK_WERROR=ON -DMT940ZK_GUI=ON
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run gui bench clean
 
 all: build
 
@@ -39,6 +40,10 @@ run: build
 	  kod=$$?; echo "kod wyjścia: $$kod"; [ $$kod -eq 0 ] || [ $$kod -eq 3 ] || exit $$kod
 	@echo "--- $(BUILD)/przyklad/bgz_przyklad.txt (Windows-1250, pokazany w UTF-8) ---"
 	@iconv -f CP1250 -t UTF-8 $(BUILD)/przyklad/bgz_przyklad.txt | tr '\t' '|' | tr -d '\r'
+
+# Opens the desktop window.
+gui: build
+	$(BUILD)/mt940zk
 
 bench: build
 	$(BUILD)/bench/bench_konwersja
