@@ -28,10 +28,16 @@ bool ZawieraBezWielkosciAscii(const std::string& aLinia, std::string_view aTag) 
 }  // namespace
 
 std::string KwotaDoPrzecinka(const std::string& aTekst) {
+  const auto cyfra = [&](std::size_t i) { return i < aTekst.size() && aTekst[i] >= '0' && aTekst[i] <= '9'; };
   const std::size_t przecinek = aTekst.find(',');
-  if (przecinek != std::string::npos) return aTekst.substr(0, przecinek + 3);
-  std::size_t k = 0;
-  while (k < aTekst.size() && aTekst[k] >= '0' && aTekst[k] <= '9') ++k;
+  if (przecinek == std::string::npos) {
+    std::size_t k = 0;
+    while (cyfra(k)) ++k;
+    return aTekst.substr(0, k);
+  }
+  // At most two decimals, and only digits: "7,5NTRF" is 7,5, not "7,5N".
+  std::size_t k = przecinek + 1;
+  while (k < przecinek + 3 && cyfra(k)) ++k;
   return aTekst.substr(0, k);
 }
 

@@ -120,6 +120,6 @@ class TmMT940Base {
   bool fPrzerwano = false;
 };
 
-// Amount text as the ":61:" line carries it: up to and including the second
-// digit after the first ","; without a "," the leading run of digits.
+// Amount text as the ":61:" line carries it: up to two decimal digits after
+// the first ","; without a "," the leading run of digits.
 std::string KwotaDoPrzecinka(const std::string& aTekst);
