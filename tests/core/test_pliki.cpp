@@ -1,0 +1,113 @@
+// Paths, folders, careful copying and deleting, and the text file reader.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/uBledy.h"
+#include "core/uListaPlikImp.h"
+#include "core/uPlikTekstowy.h"
+#include "core/uPliki.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+TEST(Sciezki, LaczenieIRozbior) {
+  EXPECT_EQ(PolaczSciezke("C:\\out", "A.txt"), "C:\\out\\A.txt");
+  EXPECT_EQ(PolaczSciezke("C:\\out\\", "A.txt"), "C:\\out\\A.txt");
+  EXPECT_EQ(PolaczSciezke("/srv/out", "x"), "/srv/out/x");
+  EXPECT_EQ(PolaczSciezke("/srv/out/", "x"), "/srv/out/x");
+  EXPECT_EQ(PolaczSciezke("wyniki", "x"), "wyniki/x");  // a relative folder of this platform
+  EXPECT_EQ(PolaczSciezke("", "x"), "x");
+  EXPECT_EQ(NazwaZeSciezki("C:file.txt"), "file.txt");
+  EXPECT_EQ(NazwaZeSciezki("/a/b/c.sta"), "c.sta");
+  EXPECT_EQ(NazwaZeSciezki("a/b.sta"), "b.sta");
+  EXPECT_EQ(KatalogZeSciezki("file.txt"), "");
+  EXPECT_EQ(KatalogZeSciezki("/a/b/c.sta"), "/a/b/");
+  EXPECT_EQ(KatalogZeSciezki("C:\\a\\b.txt"), "C:\\a\\");
+  EXPECT_EQ(NazwaBezRozszerzenia("C:\\dir\\wyciag.mt940"), "wyciag");
+  EXPECT_EQ(NazwaBezRozszerzenia("/tmp/wyciag.sta"), "wyciag");
+  EXPECT_EQ(NazwaBezRozszerzenia("wyciag"), "wyciag");
+}
+
+TEST(Katalogi, TworzenieTylkoBezwzglednych) {
+  TKatalogTymczasowy tmp;
+  const std::string gleboki = tmp / "a/b/c";
+  EXPECT_NO_THROW(ZapewnijKatalog(gleboki));
+  EXPECT_TRUE(KatalogIstnieje(gleboki));
+  EXPECT_NO_THROW(ZapewnijKatalog("wzgledny_nie_powstanie"));
+  EXPECT_FALSE(KatalogIstnieje("wzgledny_nie_powstanie"));
+  EXPECT_THROW(UtworzKatalogi(""), EBlad);
+  EXPECT_EQ(KatalogTymczasowy().back(), '/');
+}
+
+TEST(Pliki, KopiowanieZKontrolaIKomunikatem) {
+  TKatalogTymczasowy tmp;
+  TNagrywaczKomunikatow kom;
+  EXPECT_FALSE(KopiujPlik(tmp / "brak.sta", tmp / "k.sta", true));
+  ASSERT_EQ(kom.fKomunikaty.size(), 1u);
+  EXPECT_EQ(kom.fKomunikaty[0].rodzaj, kBlad);
+  EXPECT_EQ(kom.fKomunikaty[0].tekst, "Błąd kopiowania pliku: brak.sta\r\rBrak pliku źródłowego.");
+
+  Zapisz(tmp / "z.sta", "abc");
+  Zapisz(tmp / "k.sta", "stare");
+  ASSERT_TRUE(UstawTylkoDoOdczytu(tmp / "k.sta", true));
+  EXPECT_TRUE(KopiujPlik(tmp / "z.sta", tmp / "k.sta", true));
+  EXPECT_EQ(Odczytaj(tmp / "k.sta"), "abc");
+  EXPECT_EQ(RozmiarPliku(tmp / "k.sta"), 3);
+}
+
+TEST(Pliki, UsuwanieTakzeTylkoDoOdczytu) {
+  TKatalogTymczasowy tmp;
+  Zapisz(tmp / "r.txt", "x");
+  UstawTylkoDoOdczytu(tmp / "r.txt", true);
+  EXPECT_NO_THROW(UsunPlik(tmp / "r.txt"));
+  EXPECT_FALSE(Istnieje(tmp / "r.txt"));
+  EXPECT_NO_THROW(UsunPlik(tmp / "nie_ma.txt"));
+  EXPECT_FALSE(UstawTylkoDoOdczytu(tmp / "nie_ma.txt", true));
+}
+
+TEST(PlikTekstowy, KoncaLiniiCrLfLfIPojedynczyCr) {
+  TKatalogTymczasowy tmp;
+  Zapisz(tmp / "w.txt", "a\r\nb\nc\rd\r\n\r\ne");
+  TCzytnikLinii czytnik(tmp / "w.txt");
+  std::vector<std::string> linie;
+  std::string l;
+  while (czytnik.CzytajLinie(l)) linie.push_back(l);
+  EXPECT_EQ(linie, (std::vector<std::string>{"a", "b", "c", "d", "", "e"}));
+  EXPECT_EQ(PoliczLinie(tmp / "w.txt"), 6);
+  Zapisz(tmp / "pusty.txt", "");
+  EXPECT_EQ(PoliczLinie(tmp / "pusty.txt"), 0);
+  EXPECT_THROW(TCzytnikLinii(tmp / "brak.txt"), EBlad);
+}
+
+TEST(PlikTekstowy, DlugaLiniaPrzezGraniceBufora) {
+  TKatalogTymczasowy tmp;
+  const std::string dluga(200000, 'x');
+  Zapisz(tmp / "w.txt", dluga + "\r\n" + std::string(65535, 'y') + "\r\nz");
+  TCzytnikLinii czytnik(tmp / "w.txt");
+  std::string l;
+  ASSERT_TRUE(czytnik.CzytajLinie(l));
+  EXPECT_EQ(l, dluga);
+  ASSERT_TRUE(czytnik.CzytajLinie(l));
+  EXPECT_EQ(l.size(), 65535u);
+  ASSERT_TRUE(czytnik.CzytajLinie(l));
+  EXPECT_EQ(l, "z");
+  EXPECT_FALSE(czytnik.CzytajLinie(l));
+}
+
+TEST(PlikiRachunkow, KolejnoscPierwszegoWystapieniaICrLf) {
+  TKatalogTymczasowy tmp;
+  TListaPlikImp lista;
+  lista.Dodaj("A", "1");
+  lista.Dodaj("B", "2");
+  lista.Dodaj("A", "3");
+  ASSERT_EQ(lista.Pliki().size(), 2u);
+  EXPECT_EQ(lista.Pliki()[0]->NazwaPlik(), "A");
+  lista.Zapisz(tmp.Sciezka());
+  EXPECT_EQ(Odczytaj(tmp / "A.txt"), "1\r\n3\r\n");
+  EXPECT_EQ(Odczytaj(tmp / "B.txt"), "2\r\n");
+  EXPECT_THROW(lista.Zapisz(tmp / "nie_ma_katalogu"), EBlad);
+}
+
+}  // namespace

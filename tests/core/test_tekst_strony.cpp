@@ -1,0 +1,151 @@
+// Code pages, text helpers and the import line's text forms.
+
+#include <gtest/gtest.h>
+
+#include "core/uBledy.h"
+#include "core/uListaPlikImp.h"
+#include "core/uStronyKodowe.h"
+#include "core/uTekst.h"
+
+namespace {
+
+const std::string POLSKIE_UTF8 = "ĄĆĘŁŃÓŚŹŻąćęłńóśźż";
+
+TEST(StronyKodowe, TabelaPolskichLiterWKazdejStronie) {
+  const std::string w1250 = Utf8NaCp1250(POLSKIE_UTF8);
+  ASSERT_EQ(w1250.size(), 18u);
+  for (int kol = 0; kol < 4; ++kol) {
+    std::string wStronie;
+    for (const auto& wiersz : TabelaZnakowPL) wStronie.push_back(static_cast<char>(wiersz[static_cast<std::size_t>(kol)]));
+    EXPECT_EQ(KonwertujZnaki(wStronie, kol, kzCp1250), w1250) << "kolumna " << kol;
+    EXPECT_EQ(KonwertujZnaki(w1250, kzCp1250, kol), wStronie) << "kolumna " << kol;
+  }
+  EXPECT_EQ(Cp1250NaUtf8(w1250), POLSKIE_UTF8);
+}
+
+TEST(StronyKodowe, KonwersjaZachowujeDlugoscIZnakiSpozaTabeli) {
+  const std::string ascii = ":61:170315C123,45NTRF//?<>^~";
+  EXPECT_EQ(KonwertujZnaki(ascii, kzCp852, kzCp1250), ascii);
+  EXPECT_EQ(Cp852NaCp1250("\xA5"), "\xB9");  // ą
+  // The first row that holds a byte wins: 0x8F is Ć in CP852 (row 1), not Ź.
+  EXPECT_EQ(Cp852NaCp1250("\x8F"), "\xC6");
+  // Mazovia to CP852 and on to Windows-1250, as the cooperative bank's files need.
+  EXPECT_EQ(Cp852NaCp1250(KonwertujZnaki("\x86\x92", kzMazovia, kzCp852)), "\xB9\xB3");  // ął
+}
+
+TEST(StronyKodowe, Utf8NaCp1250ZastepujeNieznaneZnakiPytajnikiem) {
+  EXPECT_EQ(Utf8NaCp1250("Zażółć"), "Za\xBF\xF3\xB3\xE6");
+  EXPECT_EQ(Utf8NaCp1250("αβ"), "??");
+  EXPECT_EQ(Utf8NaCp1250("\xC5"), "?");          // cut sequence
+  EXPECT_EQ(Utf8NaCp1250("€ – „x”"), "\x80 \x96 \x84x\x94");
+  // Every byte of Windows-1250 survives a round trip through UTF-8.
+  std::string wszystkie;
+  for (int b = 1; b < 256; ++b) wszystkie.push_back(static_cast<char>(b));
+  EXPECT_EQ(Utf8NaCp1250(Cp1250NaUtf8(wszystkie)), wszystkie);
+}
+
+TEST(StronyKodowe, WielkieLiteryZPolskimi) {
+  EXPECT_EQ(Cp1250NaUtf8(DuzeLiteryCp1250(Utf8NaCp1250("żółw ąę śćź ńł abc"))), "ŻÓŁW ĄĘ ŚĆŹ ŃŁ ABC");
+  EXPECT_EQ(DuzeLiteryAscii("pln\xB9"), "PLN\xB9");
+}
+
+TEST(Tekst, ZnacznikiWLinii) {
+  struct {
+    const char* tekst;
+    const char* znacznik;
+    const char* za;
+    const char* przed;
+  } przypadki[] = {
+      {":61:170315C1,00", ":61:", "170315C1,00", ""},
+      {"ab:86:cd:86:ef", ":86:", "cd:86:ef", "ab"},
+      {"abc>20opis", ">20", "opis", "abc"},
+      {"Nazwa: x", "NAZWA:", " x", ""},  // letter case ignored
+      {"abcdef", "XY", "bcdef", ""},      // absent: the text from position m
+      {"", ":25:", "", ""},
+  };
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(TekstZa(p.tekst, p.znacznik), p.za) << p.tekst;
+    EXPECT_EQ(TekstPrzed(p.tekst, p.znacznik), p.przed) << p.tekst;
+  }
+  EXPECT_EQ(TekstMiedzy("a<20>opis<30>b", "<20>", "<30>"), "opis");
+  EXPECT_EQ(TekstMiedzy("a<30>b<20>c", "<20>", "<30>"), "");
+  EXPECT_EQ(TekstMiedzy("a<20>c", "<20>", "<30>"), "");
+  EXPECT_EQ(TekstMiedzy(Utf8NaCp1250("xżółwy"), Utf8NaCp1250("Ż"), "Y"), Utf8NaCp1250("ółw"));
+  EXPECT_FALSE(ZawieraTekst("abc", ""));
+  EXPECT_FALSE(ZawieraTekst(":61:", ":61 "));
+  EXPECT_TRUE(ZawieraTekst("x:61:", ":61:"));
+}
+
+TEST(Tekst, ZamianaPozycjeIPola) {
+  EXPECT_EQ(ZamienTekst("'", "", "O'Ne'il"), "ONeil");
+  EXPECT_EQ(ZamienTekst("a", "a", "banana"), "banana");
+  EXPECT_EQ(ZamienTekst("a", "aa", "banana"), "baanaanaa");
+  EXPECT_EQ(ZamienTekst("", "x", "abc"), "abc");
+  std::string zmienna = "a-b-c";
+  EXPECT_EQ(ZamienWszystko("-", "+", zmienna), 2);
+  EXPECT_EQ(zmienna, "a+b+c");
+  EXPECT_EQ(PozycjaTekstu(Utf8NaCp1250("żółw"), Utf8NaCp1250("ŻÓŁW")), 1u);
+  EXPECT_EQ(PozycjaTekstu("x", "abc"), 0u);
+  EXPECT_EQ(DopelnijTekst("7", 2, 'P', '0'), "07");
+  EXPECT_EQ(DopelnijTekst("7", 3, 'L', '_'), "7__");
+  EXPECT_EQ(DopelnijTekst("7", 3, 'X', '_'), "7");
+  EXPECT_EQ(DopelnijTekst("2017", 2, 'P', '0'), "20");
+  EXPECT_EQ(DopelnijTekst("2017", 0, 'P', '0'), "");
+  const char* tekst = "a;b;;d";
+  const char* pola[] = {"a", "b", "", "d", ""};
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(PoleTekstu(tekst, n, ';'), pola[n - 1]) << n;
+  EXPECT_EQ(PoleTekstu(tekst, 0, ';'), "a");
+  EXPECT_EQ(PoleTekstu("a;", 2, ';'), "");
+  EXPECT_EQ(LiczbaPol(tekst, ';'), 4);
+  EXPECT_EQ(LiczbaPol("", ';'), 0);
+  std::string s = "   ";
+  UsunSpacjeBrzegowe(s);
+  EXPECT_EQ(s, "");
+  s = "  x  ";
+  UsunSpacjeBrzegowe(s);
+  EXPECT_EQ(s, "x");
+  s = "000120";
+  UsunZnakiWiodace(s, '0');
+  EXPECT_EQ(s, "120");
+  s = "000";
+  UsunZnakiWiodace(s, '0');
+  EXPECT_EQ(s, "");
+  EXPECT_EQ(Kopiuj("abcdef", 0, 2), "ab");
+  EXPECT_EQ(Kopiuj("abcdef", 6, 5), "f");
+  EXPECT_EQ(Kopiuj("abcdef", 7, 1), "");
+  EXPECT_EQ(ZnakNa("abc", 4), '\0');
+}
+
+TEST(Tekst, DatyJakoTekst) {
+  const TData d = *ZbudujDate(2017, 3, 15, 14, 30, 5);
+  EXPECT_EQ(FormatujDate('-', 4, false, d), "2017-03-15-14-30");
+  EXPECT_EQ(FormatujDate('-', 4, true, d), "2017-03-15-14-30-05");
+  EXPECT_EQ(FormatujDate('\0', 2, false, *ZbudujDate(2017, 3, 15)), "170315");
+  EXPECT_EQ(FormatujDate('-', 4, false, TData{}), "");
+  EXPECT_EQ(FormatujDateCzas(d), "15-03-2017 14:30:05");
+  EXPECT_EQ(FormatujDateCzas(TData{}), "");
+  EXPECT_EQ(TekstNaDate("15-03-2017", '-'), *ZbudujDate(2017, 3, 15));
+  EXPECT_EQ(TekstNaDate("15032017", '\0'), *ZbudujDate(2017, 3, 15));
+  EXPECT_EQ(TekstNaDate("15-03-17", '-'), TData{});
+  EXPECT_THROW(TekstNaDate("2017-03-15", '-'), EBlad);
+  EXPECT_THROW(TekstNaDate("31-02-2017", '-'), EBlad);
+}
+
+TEST(LiniaImportu, DwadziesciaSzescPolITekstyWartosci) {
+  TPolaLiniiImp p;
+  p.Przychod = p.PlnPrzychod = 12345000;
+  p.DataOperacji = *ZbudujDate(2017, 3, 15);
+  const std::string linia = FormatujLinieImp(p);
+  EXPECT_EQ(linia, "\t\t0\t\t\t\t\t0\t\t1234.5\t1234.5\t0\t0\t0\t2017-03-15\t0\t\t\t\t\t\t\t\t\t\t");
+  EXPECT_EQ(std::count(linia.begin(), linia.end(), '\t'), 25);
+  std::string z = "O'Neil 'x'";
+  UsunApostrofy(z);
+  EXPECT_EQ(z, "ONeil x");
+}
+
+TEST(LiniaImportu, NazwyPlikowRachunkow) {
+  for (const char* dobra : {"12345678901234567890123456", "PL12 3456", "a.b"}) EXPECT_NO_THROW(SprawdzNazwePlikuKonta(dobra));
+  for (const char* zla : {"", "..", ".", "a/b", "a\\b", "../x", "a\tb", "x\ny"}) EXPECT_THROW(SprawdzNazwePlikuKonta(zla), EBlad) << zla;
+}
+
+}  // namespace
