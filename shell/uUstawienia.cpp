@@ -90,6 +90,7 @@ long Znajdz(const std::vector<std::string>& aWiersze, const std::string& aKlucz,
 bool FolderZapisywalny(const std::string& aPlik) {
   std::string katalog = fs::path(aPlik).parent_path().string();
   if (katalog.empty()) katalog = ".";
+  if (!KatalogIstnieje(katalog)) return false;
   if (PlikIstnieje(aPlik)) return access(aPlik.c_str(), W_OK) == 0 && access(katalog.c_str(), W_OK) == 0;
   return access(katalog.c_str(), W_OK) == 0;
 }
