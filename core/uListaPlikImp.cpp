@@ -1,5 +1,8 @@
 #include "core/uListaPlikImp.h"
 
+#include <charconv>
+#include <initializer_list>
+
 #include "core/uBledy.h"
 #include "core/uPlikTekstowy.h"
 #include "core/uPliki.h"
@@ -13,43 +16,84 @@ const char* const NAGLOWKI_POL_LINII[LICZBA_POL_LINII] = {
     "Konto wirt. kontrah.", "Dod. opis",  "Nr dok. spłacanych", "Kwoty dok. spłacanych", "Kod GVC",
     "Kod SWIFT"};
 
+namespace {
+
+// Each value's text appended straight to the line: no temporary per field.
+void DopiszLiczbe(std::string& aLinia, long long aWartosc) {
+  char bufor[24];
+  const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, aWartosc);
+  aLinia.append(bufor, wynik.ptr);
+}
+
+void DopiszKwote(std::string& aLinia, TKwota aKwota) {
+  const bool ujemna = aKwota < 0;
+  const std::uint64_t modul = ujemna ? 0 - static_cast<std::uint64_t>(aKwota) : static_cast<std::uint64_t>(aKwota);
+  if (ujemna) aLinia.push_back('-');
+  char bufor[24];
+  aLinia.append(bufor, std::to_chars(bufor, bufor + sizeof bufor, modul / KWOTA_JEDNOSTKA).ptr);
+  std::uint64_t ulamek = modul % KWOTA_JEDNOSTKA;
+  if (ulamek == 0) return;
+  char cyfry[4];
+  for (int i = 3; i >= 0; --i, ulamek /= 10) cyfry[i] = static_cast<char>('0' + ulamek % 10);
+  int ile = 4;
+  while (cyfry[ile - 1] == '0') --ile;
+  aLinia.push_back('.');
+  aLinia.append(cyfry, static_cast<std::size_t>(ile));
+}
+
+void DopiszDwieCyfry(std::string& aLinia, int aWartosc) {
+  aLinia.push_back(static_cast<char>('0' + aWartosc / 10 % 10));
+  aLinia.push_back(static_cast<char>('0' + aWartosc % 10));
+}
+
+void DopiszDate(std::string& aLinia, TData aData) {
+  if (aData.Pusta()) return;
+  const TSkladnikiDaty s = RozlozDate(aData);
+  DopiszLiczbe(aLinia, s.rok);
+  aLinia.push_back('-');
+  DopiszDwieCyfry(aLinia, s.miesiac);
+  aLinia.push_back('-');
+  DopiszDwieCyfry(aLinia, s.dzien);
+  if (s.godzina == 0 && s.minuta == 0) return;
+  aLinia.push_back('-');
+  DopiszDwieCyfry(aLinia, s.godzina);
+  aLinia.push_back('-');
+  DopiszDwieCyfry(aLinia, s.minuta);
+}
+
+}  // namespace
+
 std::string FormatujLinieImp(const TPolaLiniiImp& p) {
-  const auto kwota = [](TKwota k) { return KwotaNaTekst(".", "", k); };
-  std::string linia;
-  linia.reserve(256);
-  bool pierwsze = true;
-  const auto dodaj = [&](const std::string& pole) {
-    if (!pierwsze) linia.push_back('\t');
-    pierwsze = false;
-    linia += pole;
-  };
-  dodaj(DataNaTekst(p.DataOd));
-  dodaj(DataNaTekst(p.DataDo));
-  dodaj(std::to_string(p.NumerWyciagu));
-  dodaj(p.NumerDod);
-  dodaj(p.OpisWyciagu);
-  dodaj(p.KodBanku);
-  dodaj(p.DefDok);
-  dodaj(std::to_string(p.TypKontrah));
-  dodaj(p.OpisOperacji);
-  dodaj(kwota(p.Przychod));
-  dodaj(kwota(p.PlnPrzychod));
-  dodaj(kwota(p.Rozchod));
-  dodaj(kwota(p.PlnRozchod));
-  dodaj(kwota(p.Kurs));
-  dodaj(DataNaTekst(p.DataOperacji));
-  dodaj(std::to_string(p.NrOperacji));
-  dodaj(p.Kontrahent);
-  dodaj(p.AdresKontrah);
-  dodaj(p.NipKontrah);
-  dodaj(p.KontoKontrah);
-  dodaj(p.KontoWirtKontrah);
-  dodaj(p.DodOpis);
-  dodaj(p.NrDokSplacanych);
-  dodaj(p.KwotyDokSplacanych);
-  dodaj(p.KodGVC);
-  dodaj(p.KodSWIFT);
-  return linia;
+  std::string l;
+  l.reserve(128 + p.OpisOperacji.size() + p.Kontrahent.size() + p.AdresKontrah.size() + p.DodOpis.size());
+  const auto tab = [&] { l.push_back('\t'); };
+  DopiszDate(l, p.DataOd);
+  tab();
+  DopiszDate(l, p.DataDo);
+  tab();
+  DopiszLiczbe(l, p.NumerWyciagu);
+  for (const std::string* t : {&p.NumerDod, &p.OpisWyciagu, &p.KodBanku, &p.DefDok}) {
+    tab();
+    l += *t;
+  }
+  tab();
+  DopiszLiczbe(l, p.TypKontrah);
+  tab();
+  l += p.OpisOperacji;
+  for (TKwota k : {p.Przychod, p.PlnPrzychod, p.Rozchod, p.PlnRozchod, p.Kurs}) {
+    tab();
+    DopiszKwote(l, k);
+  }
+  tab();
+  DopiszDate(l, p.DataOperacji);
+  tab();
+  DopiszLiczbe(l, p.NrOperacji);
+  for (const std::string* t : {&p.Kontrahent, &p.AdresKontrah, &p.NipKontrah, &p.KontoKontrah, &p.KontoWirtKontrah,
+                               &p.DodOpis, &p.NrDokSplacanych, &p.KwotyDokSplacanych, &p.KodGVC, &p.KodSWIFT}) {
+    tab();
+    l += *t;
+  }
+  return l;
 }
 
 void UsunApostrofy(std::string& aLinia) { std::erase(aLinia, '\''); }

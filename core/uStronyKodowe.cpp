@@ -88,18 +88,20 @@ const TOdwrotna& Odwrotna() {
   return o;
 }
 
-std::array<char, 256> ZbudujDuze() {
+constexpr std::array<char, 256> ZbudujDuze() {
   std::array<char, 256> d{};
   for (int b = 0; b < 256; ++b) d[static_cast<std::size_t>(b)] = static_cast<char>(b);
   for (int b = 'a'; b <= 'z'; ++b) d[static_cast<std::size_t>(b)] = static_cast<char>(b - 32);
   // Pairs (small, capital) of the upper half whose distance is not 0x20.
-  const std::uint8_t pary[][2] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9D, 0x8D}, {0x9E, 0x8E}, {0x9F, 0x8F},
+  constexpr std::uint8_t pary[][2] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9D, 0x8D}, {0x9E, 0x8E}, {0x9F, 0x8F},
                                   {0xB3, 0xA3}, {0xB9, 0xA5}, {0xBA, 0xAA}, {0xBE, 0xBC}, {0xBF, 0xAF}};
   for (const auto& p : pary) d[p[0]] = static_cast<char>(p[1]);
   for (int b = 0xE0; b <= 0xFE; ++b)
     if (b != 0xF7) d[static_cast<std::size_t>(b)] = static_cast<char>(b - 0x20);
   return d;
 }
+
+constexpr std::array<char, 256> DUZE_CP1250 = ZbudujDuze();
 
 }  // namespace
 
@@ -168,10 +170,7 @@ std::string Utf8NaCp1250(std::string_view aTekst) {
   return wynik;
 }
 
-char DuzaLiteraCp1250(char c) {
-  static const std::array<char, 256> duze = ZbudujDuze();
-  return duze[static_cast<std::uint8_t>(c)];
-}
+char DuzaLiteraCp1250(char c) { return DUZE_CP1250[static_cast<std::uint8_t>(c)]; }
 
 std::string DuzeLiteryCp1250(std::string_view aTekst) {
   std::string wynik(aTekst);

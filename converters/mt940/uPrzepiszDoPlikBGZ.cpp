@@ -1,6 +1,8 @@
 #include "converters/mt940/uPrzepiszDoPlikBGZ.h"
 
-#include <vector>
+#include <array>
+#include <initializer_list>
+#include <string_view>
 
 #include "core/uTekst.h"
 
@@ -13,15 +15,31 @@ std::string Saldo60(const std::string& aLinia) {
   return aLinia;
 }
 
-std::vector<std::string> Pola(const std::string& aTekst, char aSep) {
-  std::vector<std::string> pola;
+// The first 12 "?"-separated fields; a missing one is empty.
+std::array<std::string_view, 12> Pola(std::string_view aTekst, char aSep) {
+  std::array<std::string_view, 12> pola{};
   std::size_t od = 0;
-  for (;;) {
+  for (auto& pole : pola) {
     const std::size_t p = aTekst.find(aSep, od);
-    pola.push_back(aTekst.substr(od, p == std::string::npos ? std::string::npos : p - od));
-    if (p == std::string::npos) return pola;
+    pole = aTekst.substr(od, p == std::string_view::npos ? std::string_view::npos : p - od);
+    if (p == std::string_view::npos) break;
     od = p + 1;
   }
+  return pola;
+}
+
+// Pieces joined, line breaks of the collected details left out.
+std::string Zlacz(std::initializer_list<std::string_view> aCzesci) {
+  std::string wynik;
+  for (std::string_view c : aCzesci)
+    for (std::size_t i = 0; i < c.size(); ++i) {
+      if (c[i] == '\r' && i + 1 < c.size() && c[i + 1] == '\n') {
+        ++i;
+        continue;
+      }
+      wynik.push_back(c[i]);
+    }
+  return wynik;
 }
 
 }  // namespace
@@ -68,13 +86,10 @@ void TPrzepiszDoPlikBGZ::CzyscOperacje() {
 
 void TPrzepiszDoPlikBGZ::ZapiszOperacje() {
   const char sep = fSep.empty() ? '?' : fSep[0];
-  const std::vector<std::string> pola = Pola(fLinieSzczeg, sep);
-  const auto pole = [&](std::size_t n) { return n <= pola.size() ? pola[n - 1] : std::string(); };
-  const auto bezCrLf = [](const std::string& s) { return UsunWszystko(s, "\r\n"); };
-
-  fKontoOd = bezCrLf(pole(4));
-  fNazwaKontrah = bezCrLf(pole(5) + " " + pole(6) + pole(7) + " " + pole(8));
-  fOpisOper = bezCrLf(pole(9) + " " + pole(10) + pole(11) + " " + pole(12));
+  const auto p = Pola(fLinieSzczeg, sep);
+  fKontoOd = Zlacz({p[3]});
+  fNazwaKontrah = Zlacz({p[4], " ", p[5], p[6], " ", p[7]});
+  fOpisOper = Zlacz({p[8], " ", p[9], p[10], " ", p[11]});
   // The closing balance collected with the last operation is no description.
   if (ZawieraTekst(fOpisOper, ":62M:")) fOpisOper = TekstPrzed(fOpisOper, ":62M:");
   if (ZawieraTekst(fOpisOper, ":62F:")) fOpisOper = TekstPrzed(fOpisOper, ":62F:");
