@@ -196,3 +196,13 @@ TEST(MillenniumCSV, PrzykladWspolny) {
   for (const auto& l : nagrywacz.fRaporty[0]) wpisyKwoty += l.find("typ Kwota oper.") != std::string::npos;
   EXPECT_EQ(wpisyKwoty, 3);
 }
+
+TEST(MillenniumCSV, BladZapisuKonczyPrzebiegNiepowodzeniem) {
+  TKatalogTymczasowy tmp;
+  TNagrywaczKomunikatow nagrywacz;
+  const std::string wyjscie = tmp / "brak_katalogu/wy.txt";
+  EXPECT_EQ(KonwertujTestowo(riMillenniumCSV, DaneTestowe("millennium/wyciag.csv"), wyjscie),
+            TWynikPrzebiegu::Niepowodzenie);
+  EXPECT_TRUE(nagrywacz.Powiedzial("Nie można utworzyć pliku: " + wyjscie));
+  EXPECT_FALSE(Istnieje(wyjscie));
+}
