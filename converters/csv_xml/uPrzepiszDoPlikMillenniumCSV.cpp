@@ -10,7 +10,10 @@ constexpr int N_KONTO = 0, N_WALUTA = 1, N_DATA_OD = 3, N_DATA_DO = 4;
 // Operation rows.
 constexpr int O_LP = 0, O_DATA = 4, O_KWOTA = 5, O_DOD_INFO = 7, O_KIERUNEK = 8, O_NAZWA = 9, O_OPIS = 10;
 
+// Trimmed after the quote characters are gone: in a quoted field the closing
+// quote would otherwise keep the trailing spaces in the line.
 std::string Przyciete(std::string aTekst) {
+  std::erase(aTekst, '"');
   UsunSpacjeBrzegowe(aTekst);
   return aTekst;
 }

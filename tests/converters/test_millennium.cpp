@@ -158,11 +158,14 @@ TEST(MillenniumCSV, ProgramKonsolowy) {
   const std::string cli = tmp / "mt940zk-cli";
   fs::copy_file(SciezkaCli(), cli);
 
-  const TWynikProcesu ok =
-      UruchomProces(cli, {"-h", "-in", DaneTestowe("millennium/wyciag.csv"), "-out", tmp / "wy.txt", "-f", "8"});
+  // A successful run keeps backup copies beside its input: convert a copy.
+  const std::string we = tmp / "wyciag.csv";
+  fs::copy_file(DaneTestowe("millennium/wyciag.csv"), we);
+  const TWynikProcesu ok = UruchomProces(cli, {"-h", "-in", we, "-out", tmp / "wy.txt", "-f", "8"});
   EXPECT_EQ(ok.kod, 3) << ok.stderrTekst;  // converted; the report lists the empty amount
   EXPECT_EQ(Odczytaj(tmp / "wy.txt"), Odczytaj(DaneTestowe("millennium/wyciag_oczekiwany.txt")));
   EXPECT_NE(ok.stderrTekst.find("typ Kwota oper."), std::string::npos);
+  EXPECT_EQ(Odczytaj(tmp / "wyciag.bk1"), Odczytaj(we));
 
   const TWynikProcesu brak = UruchomProces(cli, {"-h", "-in", tmp / "brak.csv", "-out", tmp / "wy2.txt", "-f", "8"});
   EXPECT_EQ(brak.kod, 2);
