@@ -1,5 +1,6 @@
 #include "shell/uFormaty.h"
 
+#include "converters/csv_xml/uPrzepiszDoPlikMillenniumCSV.h"
 #include "converters/mt940/uPrzepiszDoMinibank24.h"
 #include "converters/mt940/uPrzepiszDoPlikBGZ.h"
 
@@ -7,6 +8,11 @@ namespace {
 
 template <class T>
 std::unique_ptr<TmMT940Base> MT940(IWlasciciel& aOwner) {
+  return std::make_unique<T>(aOwner);
+}
+
+template <class T>
+std::unique_ptr<TCSVBase> CSV(IWlasciciel& aOwner) {
   return std::make_unique<T>(aOwner);
 }
 
@@ -31,7 +37,8 @@ std::vector<TFormat> ZbudujListe() {
       {5, riCorpoInterComp, "riCorpoInterComp", "CorpoInterComp (MT940)", 1, S::A},
       {6, riMT940GetIn, "riMT940GetIn", "CitiBank Handlowy (MT940)", 2, S::A},
       {7, riMT940KredytBank, "riMT940KredytBank", "Kredyt Bank - VideoTel 5.5 - (MT940)", 5, S::C, K(T_, Z_, Z_)},
-      {8, riMillenniumCSV, "riMillenniumCSV", "Bank Millennium (CSV)", 1, S::D, {}, {',', false}},
+      {8, riMillenniumCSV, "riMillenniumCSV", "Bank Millennium (CSV)", 1, S::D, {}, {',', false}, nullptr,
+       CSV<TPrzepiszDoPlikMillenniumCSV>},
       {9, riMT940Raifassen, "riMT940Raifassen", "Raiffeisen Bank - (MT940)", 3, S::C, K(T_, Z_, Z_)},
       {10, riBreBank, "riBreBank", "BRE Bank SA - BRESOK, iBRE - (MT940)", 2, S::C, K(N_, Z_, Z_, Z_, Z_, true)},
       {11, riMultiCash, "riMultiCash", "MultiCash MT940 - Pekao SA, Fortis , Raiffeisen, BPH", 3, S::C, K(N_, T_, Z_)},

@@ -1,5 +1,6 @@
 #include "shell/uSterowniki.h"
 
+#include "core/CSVBase.h"
 #include "core/mt940Base.h"
 #include "core/uPlikTekstowy.h"
 
@@ -46,15 +47,41 @@ class TKonwersjaMT940 : public TKonwersja {
   bool fWielePlikow = false;
 };
 
+// Driver D: the CSV engine opens its files by name and reads the whole input
+// itself; the run opens nothing and sets no progress range.
+class TKonwersjaCSV : public TKonwersja {
+ public:
+  TKonwersjaCSV(const TFormat& aFormat, IOknoPrzebiegu& aOkno)
+      : fFormat(aFormat), fKonwerter(aFormat.FabrykaCSV(aOkno)) {}
+
+  bool PlikiOk(const std::string& APlikOd, const std::string& APlikDo) override {
+    return fKonwerter->PlikiOk(APlikOd, APlikDo);
+  }
+
+  bool Przetworz(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno) override {
+    const TKonfigCSV& k = fFormat.CSV;
+    fWielePlikow = k.WielePlikowZOkna && aOkno.WielePlikowZaznaczone();
+    return fKonwerter->PrzteworzPlik(aUstawienia.PlikFrom(), aUstawienia.PlikTo(), k.Separator, fWielePlikow);
+  }
+
+  bool WielePlikow() const override { return fWielePlikow; }
+  bool RaportMaWpisy() const override { return !fKonwerter->Raport().Pusty(); }
+
+ private:
+  const TFormat& fFormat;
+  std::unique_ptr<TCSVBase> fKonwerter;
+  bool fWielePlikow = false;
+};
+
 }  // namespace
 
 std::unique_ptr<TKonwersja> UtworzKonwersje(const TFormat& aFormat, IOknoPrzebiegu& aOkno) {
   if (!aFormat.Obslugiwany()) return nullptr;
   switch (aFormat.Sterownik) {
     case TSterownik::C: return std::make_unique<TKonwersjaMT940>(aFormat, aOkno);
+    case TSterownik::D: return std::make_unique<TKonwersjaCSV>(aFormat, aOkno);
     case TSterownik::A:
-    case TSterownik::B:
-    case TSterownik::D: break;
+    case TSterownik::B: break;
   }
   return nullptr;
 }

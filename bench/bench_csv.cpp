@@ -1,0 +1,83 @@
+// Converting a large Bank Millennium CSV file: throughput and peak memory.
+// The CSV engine holds the whole input in memory, so peak memory against the
+// file size is watched as closely as speed.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "converters/csv_xml/uPrzepiszDoPlikMillenniumCSV.h"
+#include "core/uStronyKodowe.h"
+#include "core/uUslugi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr long long ROZMIAR_PLIKU = 64LL << 20;
+
+double SzczytPamieciMB() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return static_cast<double>(r.ru_maxrss) / 1024.0;  // ru_maxrss is in kB on Linux
+}
+
+// Written line by line, so that generating the file does not itself raise
+// the process's peak memory.
+long long GenerujPlik(const std::string& aPlik) {
+  std::FILE* f = std::fopen(aPlik.c_str(), "wb");
+  if (!f) throw std::runtime_error("nie można utworzyć " + aPlik);
+  const std::string naglowek = Utf8NaCp1250(
+      "\"Numer rachunku: 12 1160 2202 0000 0000 1234 5678\",\"Waluta: PLN\",\"Wyciąg\",\"Data od: 2017-05-01\","
+      "\"Data do: 2017-05-31\"\r\n");
+  std::fputs(naglowek.c_str(), f);
+  long long rozmiar = static_cast<long long>(naglowek.size());
+  const std::string nazwa = Utf8NaCp1250("Spółdzielnia Mleczarska Łąka ul. Polna ");
+  const std::string opis = Utf8NaCp1250("Tytuł: Faktura VAT nr ");
+  for (long long i = 1; rozmiar < ROZMIAR_PLIKU; ++i) {
+    const bool kredyt = i % 3 == 0;
+    const std::string linia = "\"" + std::to_string(i) + "\",\"2017-05-02\",\"2017-05-02\",\"PRZELEW\",\"2017-05-" +
+                              (i % 28 < 9 ? "0" : "") + std::to_string(i % 28 + 1) + "\",\"" +
+                              std::to_string(i * 37 % 1000000) + "\",\"PLN\",\"Przelew Elixir\",\"" +
+                              (kredyt ? "Z rachunku" : "Na rachunek") +
+                              ": 10 1020 1026 0000 0102 0304 0506\",\"Nazwa: " + nazwa + std::to_string(i % 200) +
+                              "\",\"" + opis + std::to_string(i) + "/2017\"\r\n";
+    std::fputs(linia.c_str(), f);
+    rozmiar += static_cast<long long>(linia.size());
+  }
+  std::fclose(f);
+  return rozmiar;
+}
+
+void BM_MillenniumCSV(benchmark::State& state) {
+  const fs::path kat = fs::temp_directory_path() / ("bench_csv_" + std::to_string(getpid()));
+  fs::create_directories(kat);
+  const std::string we = (kat / "wyciag.csv").string();
+  const std::string wy = (kat / "wyciag.txt").string();
+  const long long rozmiar = GenerujPlik(we);
+
+  for (auto _ : state) {
+    TWlascicielCichy owner;
+    TPrzepiszDoPlikMillenniumCSV konwerter(owner);
+    benchmark::DoNotOptimize(konwerter.PrzteworzPlik(we, wy, ',', false));
+  }
+
+  const double mb = static_cast<double>(rozmiar) / (1024.0 * 1024.0);
+  const double szczyt = SzczytPamieciMB();
+  state.SetBytesProcessed(state.iterations() * rozmiar);
+  state.counters["plik_MB"] = mb;
+  state.counters["MB/s"] = benchmark::Counter(mb * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["szczyt_MB"] = szczyt;
+  state.counters["szczyt/plik"] = szczyt / mb;
+  fs::remove_all(kat);
+}
+
+}  // namespace
+
+BENCHMARK(BM_MillenniumCSV)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,241 @@
+#include "core/CSVBase.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/uPlikTekstowy.h"
+#include "core/uPliki.h"
+#include "core/uStronyKodowe.h"
+#include "core/uTekst.h"
+
+namespace {
+
+constexpr std::size_t DLUGOSC_OPISU = 500;
+
+// The clean-up of the returned texts: S Q for codes, dates and amounts,
+// Q for free texts, Q 500 for the texts the import line limits.
+std::string SQ(std::string aTekst) {
+  std::erase(aTekst, ' ');
+  std::erase(aTekst, '"');
+  return aTekst;
+}
+
+std::string Q(std::string aTekst) {
+  std::erase(aTekst, '"');
+  return aTekst;
+}
+
+std::string Q500(std::string aTekst) {
+  std::erase(aTekst, '"');
+  if (aTekst.size() > DLUGOSC_OPISU) aTekst.resize(DLUGOSC_OPISU);
+  return aTekst;
+}
+
+}  // namespace
+
+TCSVBase::TCSVBase(IWlasciciel& aOwner)
+    : fOkno(aOwner),
+      fCSVFile(std::make_unique<TCsvFile>("", ',', '"', false, false, false)),
+      fRaportRtf(std::make_unique<TfShowRaportRtf>("Import wyciągu bankowego w formacie CSV")) {}
+
+TCSVBase::~TCSVBase() = default;
+
+bool TCSVBase::PlikiOk(const std::string& APlikOd, const std::string& APlikDo) {
+  if (!PlikIstnieje(APlikOd)) {
+    KomInformacja("Brak pliku wejściowego: " + APlikOd, 100);
+    return false;
+  }
+  // A file we may not read is as good as missing: say so before the run
+  // starts instead of failing in the middle of it.
+  try {
+    TCzytnikLinii proba(APlikOd);
+  } catch (const std::exception& e) {
+    KomInformacja(e.what(), 100);
+    return false;
+  }
+  if (APlikDo.empty()) {
+    KomInformacja("Nie określono pliku wynikowego!", 100);
+    return false;
+  }
+  return true;
+}
+
+bool TCSVBase::PrzteworzPlik(const std::string& APlikFrom, const std::string& aPlikTo, char aSepCSV,
+                             bool aWielePlikow) {
+  fWielePlikow = aWielePlikow;
+  fSepCSV = aSepCSV;
+  fCSVFile->SciezkaPlik(APlikFrom);
+  fCSVFile->Sep(aSepCSV);
+  fPlikFromPath = APlikFrom;
+
+  // The whole input is read before any output exists.
+  bool ok = fCSVFile->Run();
+  if (!fWielePlikow) fPlikTo = std::make_unique<TPlikWyjsciowy>(aPlikTo);
+  // On an error the single output file is closed by its destructor (the run
+  // deletes it), and in per-account mode nothing is written: a half set of
+  // account files in the output folder would be imported as if complete.
+  if (ok) ok = PrzetworzWiersze();
+  fRaportRtf->ShowRaport("Import wyciągu");
+  if (fWielePlikow)
+    fListaPlikImp.Zapisz(aPlikTo);
+  else
+    fPlikTo->Zamknij();
+  return ok;
+}
+
+bool TCSVBase::PrzetworzWiersze() {
+  const int ile = LiczbaWierszy();
+  for (int r = 0; r < ile; ++r) {
+    fOkno.KrokPostepu();
+    if (CzyNaglowek(r)) CzytajNaglowek(r);
+    if (CzyNaglowekDodatkowy(r)) CzytajNaglowekDodatkowy(r);
+    if (CzyOperacja(r)) {
+      CzyscOperacje();
+      CzytajOperacje(r);
+      ZapiszOperacje();
+    }
+    if (CzyStopka(r)) CzytajStopke(r);
+  }
+  return true;
+}
+
+void TCSVBase::CzytajNaglowek(int aWiersz) {
+  fDataOd = SQ(PobierzDateOd(aWiersz));
+  fDataDo = SQ(PobierzDateDo(aWiersz));
+  fNrWyciagu = SQ(PobierzNrWyciagu(aWiersz));
+  if (!fWielePlikow) {
+    fNrKontaWlasciciela = SQ(PobierzNrKonta(aWiersz));
+    fNrBankuWlasciciela = Q(PobierzNrBanku(aWiersz));
+  }
+  fWaluta = SQ(PobierzWalute(aWiersz));
+}
+
+void TCSVBase::CzytajOperacje(int aWiersz) {
+  fDataOper = SQ(PobierzDateOper(aWiersz));
+  fStronaOper = PobierzStroneOper(aWiersz);
+  fKwotaOper = SQ(PobierzKwoteOper(aWiersz));
+  fKontoOd = SQ(PobierzKontoOd(aWiersz));
+  fOpisOper = Q500(PobierzOpis(aWiersz));
+  fNazwaKontrah = Q500(PobierzNazweKontrah(aWiersz));
+  fAdresKontrah = Q(PobierzAdresKontrah(aWiersz));
+  fKursOper = SQ(PobierzKursOper(aWiersz));
+  fLp = Q(PobierzLp(aWiersz));
+  fDodInfo = Q(PobierzDodInfo(aWiersz));
+  // In per-account mode each operation row names its own account.
+  if (fWielePlikow) {
+    fNrKontaWlasciciela = SQ(PobierzNrKonta(aWiersz));
+    fNrBankuWlasciciela = Q(PobierzNrBanku(aWiersz));
+  }
+}
+
+void TCSVBase::CzyscOperacje() {
+  fDataOper.clear();
+  fKwotaOper.clear();
+  fKontoOd.clear();
+  fOpisOper.clear();
+  fNazwaKontrah.clear();
+  fAdresKontrah.clear();
+  fLiniaDoZapisu.clear();
+  fKursOper.clear();
+  fDodInfo.clear();
+  fStronaOper = wmKredyt;
+}
+
+void TCSVBase::ZapiszOperacje() {
+  fLiniaDoZapisu.clear();
+  TPolaLiniiImp p;
+  const TKwota kwota = KorygujKwote(TransCurr(fKwotaOper, "Kwota oper."));
+  if (fStronaOper == wmDebet) {
+    p.Rozchod = kwota;
+    p.PlnRozchod = WalutaPLN() ? kwota : 0;
+  } else {
+    p.Przychod = kwota;
+    p.PlnPrzychod = WalutaPLN() ? kwota : 0;
+  }
+  p.Kurs = TransCurr(fKursOper, "Kurs oper.");
+  p.DataOd = TransDate(fDataOd, "Data od");
+  p.DataDo = TransDate(fDataDo, "Data zamknięcia");
+  p.NumerWyciagu = TransInt(fNrWyciagu, "Numer wyciągu");
+  p.DataOperacji = TransDate(fDataOper, "Data oper.");
+  p.NrOperacji = TransInt(fLp, "Nr oper.");
+  p.KodBanku = fNrBankuWlasciciela;
+  p.OpisOperacji = fOpisOper;
+  p.Kontrahent = fNazwaKontrah;
+  p.AdresKontrah = fAdresKontrah;
+  p.KontoKontrah = fKontoOd;
+  p.DodOpis = fDodInfo;
+
+  fLiniaDoZapisu = PrzygotujLinie(FormatujLinieImp(p));
+  UsunApostrofy(fLiniaDoZapisu);
+  if (fWielePlikow)
+    fListaPlikImp.Dodaj(fNrKontaWlasciciela, fLiniaDoZapisu);
+  else
+    fPlikTo->PiszLinie(fLiniaDoZapisu);
+}
+
+void TCSVBase::RaportujBlad(const char* aKomunikat, const std::string& aOpis) {
+  // fLp is bank data (Windows-1250); the report is UTF-8.
+  fRaportRtf->AddPoz(std::string(aKomunikat) + Cp1250NaUtf8(fLp) + ", typ " + aOpis, true, false);
+}
+
+TKwota TCSVBase::TransCurr(const std::string& aTekst, const std::string& aOpis) {
+  const auto kwota = ParsujKwote(ZamienTekst(".", ",", aTekst));
+  if (kwota) return *kwota;
+  RaportujBlad("Błąd w konwersji liczby zmiennoprzecinkowej w linni ", aOpis);
+  return 0;
+}
+
+TData TCSVBase::TransDate(const std::string& aTekst, const std::string& aOpis) {
+  const auto data = ParsujDateRMD(PrzygotujDate(aTekst));
+  if (data) return *data;
+  RaportujBlad("Błąd w konwersji daty w linni ", aOpis);
+  return TData{};
+}
+
+int TCSVBase::TransInt(const std::string& aTekst, const std::string& aOpis) {
+  const auto liczba = ParsujLiczbe(aTekst);
+  if (liczba && *liczba >= INT32_MIN && *liczba <= INT32_MAX) return static_cast<int>(*liczba);
+  RaportujBlad("Błąd w konwersji liczby całkowitej w linni ", aOpis);
+  return 0;
+}
+
+std::string TCSVBase::PobierzPole(int aWiersz, int aKolumna) const {
+  if (aWiersz < 0 || aKolumna < 0) return {};
+  return std::string(
+      fCSVFile->GetPole(static_cast<std::size_t>(aWiersz), static_cast<std::size_t>(aKolumna)));
+}
+
+int TCSVBase::LiczbaWierszy() const { return static_cast<int>(fCSVFile->ListaList().Count()); }
+
+std::string TCSVBase::UsunCudzyslowy(std::string aTekst) { return Q(std::move(aTekst)); }
+
+std::string TCSVBase::UsunSpacje(std::string aTekst) {
+  std::erase(aTekst, ' ');
+  return aTekst;
+}
+
+bool TCSVBase::WalutaPLN() const { return DuzeLiteryAscii(fWaluta) == "PLN"; }
+
+// The base hooks find nothing; each dialect overrides what its bank needs.
+std::string TCSVBase::PobierzDateOd(int) { return {}; }
+std::string TCSVBase::PobierzDateDo(int) { return {}; }
+std::string TCSVBase::PobierzNrWyciagu(int) { return {}; }
+std::string TCSVBase::PobierzNrKonta(int) { return {}; }
+// The bank sort code inside a Polish account number.
+std::string TCSVBase::PobierzNrBanku(int) { return Kopiuj(fNrKontaWlasciciela, 3, 8); }
+std::string TCSVBase::PobierzWalute(int) { return {}; }
+std::string TCSVBase::PobierzDateOper(int) { return {}; }
+std::string TCSVBase::PobierzKwoteOper(int) { return {}; }
+std::string TCSVBase::PobierzKontoOd(int) { return {}; }
+std::string TCSVBase::PobierzOpis(int) { return {}; }
+std::string TCSVBase::PobierzNazweKontrah(int) { return {}; }
+std::string TCSVBase::PobierzAdresKontrah(int) { return {}; }
+std::string TCSVBase::PobierzKursOper(int) { return {}; }
+std::string TCSVBase::PobierzLp(int) { return {}; }
+TKwota TCSVBase::KorygujKwote(TKwota aKwota) { return aKwota; }
+std::string TCSVBase::PobierzDodInfo(int) { return {}; }
+std::string TCSVBase::PrzygotujDate(const std::string& aData) { return aData; }
+std::string TCSVBase::PrzygotujLinie(const std::string& aLinia) { return aLinia; }
+bool TCSVBase::CzyNaglowekDodatkowy(int) { return false; }
+void TCSVBase::CzytajNaglowekDodatkowy(int) {}
+void TCSVBase::CzytajStopke(int) {}
