@@ -46,7 +46,7 @@ gui: build
 	$(BUILD)/mt940zk
 
 bench: build
-	$(BUILD)/bench/bench_konwersja
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
 	rm -rf $(BUILD)
