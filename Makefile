@@ -4,6 +4,8 @@
 BUILD    ?= build
 # One line per feature, so each can grow on its own.
 PACKAGES := cmake ninja-build g++ libgtest-dev libbenchmark-dev
+# The report document checked in a real browser (headless, driven by Selenium).
+PACKAGES += chromium chromium-driver python3-selenium
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMT940ZK_WERROR=ON
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
