@@ -295,8 +295,6 @@ void TfShowRaportRtf::AddAutoSepLine(int aPosition) {
 
 // --- Entries -------------------------------------------------------------------
 
-std::string TfShowRaportRtf::Stempel() const { return FormatujDateCzas(fZegar()); }
-
 void TfShowRaportRtf::AddPoz(const std::string& aPoz, bool aWithSepLine, bool aError) {
   if (aPoz.empty()) return;
   if (!fOpisPodgrupyBuf.empty()) {
@@ -315,8 +313,10 @@ void TfShowRaportRtf::AddPoz(const std::string& aPoz, bool aWithSepLine, bool aE
   }
   if (fWlaczSeparracjeSekcji) AddAutoSepLine(-1);
   if (aWithSepLine) AddAutoSepLine(-1);
+  const TData czas = fZegar();
+  fPozycje.push_back({aPoz, czas, aWithSepLine, aError});
   fError = aError;
-  AddLine(aPoz, Stempel());
+  AddLine(aPoz, FormatujDateCzas(czas));
   if (aError && ++fErrorCount == 1) AddTopPoz(TEKST_BANERU_BLEDU, true);
   fError = false;
 }
@@ -336,6 +336,7 @@ void TfShowRaportRtf::ClearRaport() {
   fWidok.clear();
   fBuffInternal.clear();
   fBuffHTML.clear();
+  fPozycje.clear();
   fOpisPodgrupyBuf.clear();
   fOpisPodgrupyBufList.reset();
   if (fBufforEnabled) fBuff.clear();

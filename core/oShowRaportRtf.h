@@ -19,6 +19,14 @@ inline constexpr const char* KROTKA_LINIA_SEPARATORA = "-----";
 
 class TfShowRaportRtf {
  public:
+  // One entry as AddPoz received it.
+  struct TPozycja {
+    std::string tekst;  // UTF-8
+    TData czas;
+    bool separator = false;
+    bool blad = false;
+  };
+
   explicit TfShowRaportRtf(std::string aTytul);  // CreateRaport: no owner, window caption aTytul
 
   // --- What the engines call ------------------------------------------------
@@ -82,6 +90,8 @@ class TfShowRaportRtf {
 
   // --- Properties ------------------------------------------------------------
   const std::string& Tytul() const { return fTytul; }  // window caption
+  // The entries added with AddPoz, in order (the banner is none of them).
+  const std::vector<TPozycja>& Pozycje() const { return fPozycje; }
   bool Pusty() const { return fWidok.empty() && fBuffInternal.empty() && fBuffHTML.empty(); }
   int ErrorCount() const { return fErrorCount; }
   bool DisableAutoSepLine() const { return fDisableAutoSepLine; }
@@ -116,9 +126,9 @@ class TfShowRaportRtf {
   // Inserts items into the body and moves every recorded position behind aIndex.
   void WstawHtml(int aIndex, const std::vector<std::string>& aItems);
   void ZapewnijSekcje(int aSekcja);
-  std::string Stempel() const;
 
   std::string fTytul;
+  std::vector<TPozycja> fPozycje;
   std::vector<std::string> fBuffHTML;
   std::vector<std::string> fBuffInternal;
   std::vector<std::string> fWidok;  // plain view lines

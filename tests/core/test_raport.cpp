@@ -195,6 +195,14 @@ TEST(Raport, LiczyBledyIPustoscDopieroPoWpisach) {
   r.AddPoz("C", true, true);
   EXPECT_FALSE(r.Pusty());
   EXPECT_EQ(r.ErrorCount(), 2);  // the banner is no error of its own
+  ASSERT_EQ(r.Pozycje().size(), 3u);
+  EXPECT_EQ(r.Pozycje()[1].tekst, "B");
+  EXPECT_TRUE(r.Pozycje()[1].blad);
+  EXPECT_FALSE(r.Pozycje()[0].blad);
+  EXPECT_EQ(r.Pozycje()[2].czas, *ZbudujDate(2024, 3, 5, 14, 7, 9));
+  r.ClearRaport();
+  EXPECT_TRUE(r.Pozycje().empty());
+  r.AddPoz("A", true, false);
   EXPECT_TRUE(r.ContainsPoz("a"));
   EXPECT_FALSE(r.ContainsPoz("D"));
 }
