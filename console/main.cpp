@@ -32,6 +32,9 @@ std::string BezCr(std::string aTekst) {
 
 class TKomunikatyKonsoli : public IKomunikaty {
  public:
+  // "-raport PLIK": the HTML document of a report that holds entries goes there.
+  std::string fPlikRaportu;
+
   void Pokaz(TRodzajKomunikatu aRodzaj, const std::string& aTekst, int) override {
     std::cerr << (aRodzaj == kBlad ? "Błąd: " : "Informacja: ") << BezCr(aTekst) << std::endl;
   }
@@ -42,6 +45,13 @@ class TKomunikatyKonsoli : public IKomunikaty {
   void PokazRaport(const TfShowRaportRtf& aRaport, const std::string& aTytul) override {
     std::cerr << "--- " << aTytul << " ---" << std::endl;
     for (const auto& linia : aRaport.poz()) std::cerr << BezCr(linia) << std::endl;
+    if (fPlikRaportu.empty()) return;
+    try {
+      aRaport.GetAsHtml(true, fPlikRaportu);
+    } catch (const std::exception& e) {
+      // The conversion itself went through; the caller learns from the message.
+      Pokaz(kBlad, e.what(), 100);
+    }
   }
 };
 
@@ -76,12 +86,14 @@ class TOknoKonsoli : public IOknoPrzebiegu {
 
 void PokazPomoc() {
   std::cout << "mt940zk-cli — konwersja wyciągów bankowych do pliku importu systemu ZENKORA PRO\n\n"
-               "Użycie: mt940zk-cli [1] [-h] [-in PLIK] [-out PLIK|KATALOG] [-f POZYCJA] [-ask]\n\n"
+               "Użycie: mt940zk-cli [1] [-h] [-in PLIK] [-out PLIK|KATALOG] [-f POZYCJA] [-ask] [-raport PLIK]\n\n"
                "  -in PLIK     plik wyciągu (zapisywany w ustawieniach jako PLIK_FROM)\n"
                "  -out PLIK    plik wynikowy, a przy wielu rachunkach katalog (PLIK_TO)\n"
                "  -f POZYCJA   pozycja formatu na liście, od 0 (RODZAJ_IMPORT_Z)\n"
                "  -ask         pytaj o plik wejściowy (ASK)\n"
                "  -h           uruchomienie ukryte (program konsolowy działa zawsze w ten sposób)\n"
+               "  -raport PLIK zapisz raport konwersji (HTML, UTF-8) do pliku, gdy ma wpisy;\n"
+               "               tylko program konsolowy, bez zapisu w ustawieniach\n"
                "  1            jako pierwszy argument: tylko usuń plik wejściowy\n"
                "               (gdy KASUJ_PLIK_FROM_GDY_PARAMETR=1)\n\n"
                "Kod wyjścia: 0 sukces, 3 sukces z wpisami w raporcie konwersji,\n"
@@ -111,6 +123,20 @@ int Uruchom(const std::vector<std::string>& aArgumenty) {
   return KodWyjscia(wynik);
 }
 
+// Takes "-raport PLIK" out of the arguments: the option belongs to this
+// program alone and never reaches the shared command line or the settings.
+// False when the file name is missing.
+bool WyjmijPlikRaportu(std::vector<std::string>& aArgumenty, std::string& aPlik) {
+  for (std::size_t i = 1; i < aArgumenty.size(); ++i) {
+    if (aArgumenty[i] != "-raport") continue;
+    if (i + 1 >= aArgumenty.size() || aArgumenty[i + 1].empty()) return false;
+    aPlik = aArgumenty[i + 1];
+    aArgumenty.erase(aArgumenty.begin() + static_cast<std::ptrdiff_t>(i), aArgumenty.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    --i;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,6 +151,10 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, NaSygnal);
   TKomunikatyKonsoli komunikaty;
   UstawKomunikaty(&komunikaty);
+  if (!WyjmijPlikRaportu(argumenty, komunikaty.fPlikRaportu)) {
+    KomBlad("Po opcji -raport brak nazwy pliku raportu.", 100);
+    return 2;
+  }
   try {
     return Uruchom(argumenty);
   } catch (const std::exception& e) {

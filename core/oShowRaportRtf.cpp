@@ -1,24 +1,403 @@
 #include "core/oShowRaportRtf.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "core/uBledy.h"
+#include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 #include "core/uUslugi.h"
 
-TfShowRaportRtf::TfShowRaportRtf(std::string aTytul) : fTytul(std::move(aTytul)) {}
+namespace {
+
+// Drawn by tests/browser/ikony.py: a solid triangle in the lower right for
+// an expanded section, a hollow one pointing right for a collapsed one.
+const char* const PNG_ROZWINIETA =
+    "iVBORw0KGgoAAAANSUhEUgAAAAoAAAAKCAYAAACNMs+9AAABpUlEQVR4AQGaAWX+ADAwMAAwMDAAMDAwADAwMAAwMDAAMDAwADAwMAAwMDAAMDAwADAwMAAAMDAwADAwMAAwMDAAMDAwADAwMAAwMDAAMDAwADAwMAAwMDAAMDAwAAAwMDAAMDAwADAwMAAwMDAAMDAwADAwMAAwMDAAMDAwADAwMP8wMDAAADAwMAAwMDAAMDAwADAwMAAwMDAAMDAwADAwMAAwMDD/MDAw/zAwMAAAMDAwADAwMAAwMDAAMDAwADAwMAAwMDAAMDAw/zAwMP8wMDD/MDAwAAAwMDAAMDAwADAwMAAwMDAAMDAwADAwMP8wMDD/MDAw/zAwMP8wMDAAADAwMAAwMDAAMDAwADAwMAAwMDD/MDAw/zAwMP8wMDD/MDAw/zAwMAAAMDAwADAwMAAwMDAAMDAw/zAwMP8wMDD/MDAw/zAwMP8wMDD/MDAwAAAwMDAAMDAwADAwMP8wMDD/MDAw/zAwMP8wMDD/MDAw/zAwMP8wMDAAADAwMAAwMDAAMDAwADAwMAAwMDAAMDAwADAwMAAwMDAAMDAwADAwMAD9j1Ql6md/lQAAAABJRU5ErkJggg==";
+const char* const PNG_ZWINIETA =
+    "iVBORw0KGgoAAAANSUhEUgAAAAoAAAAKCAYAAACNMs+9AAABpUlEQVR4AQGaAWX+ADAwMAAwMDAAMDAwADAwMAAwMDAAMDAwADAwMAAwMDAAMDAwADAwMAAAMDAwADAwMAAwMDD/MDAwADAwMAAwMDAAMDAwADAwMAAwMDAAMDAwAAAwMDAAMDAwADAwMP8wMDD/MDAwADAwMAAwMDAAMDAwADAwMAAwMDAAADAwMAAwMDAAMDAw/zAwMAAwMDD/MDAwADAwMAAwMDAAMDAwADAwMAAAMDAwADAwMAAwMDD/MDAwADAwMAAwMDD/MDAwADAwMAAwMDAAMDAwAAAwMDAAMDAwADAwMP8wMDAAMDAwADAwMP8wMDAAMDAwADAwMAAwMDAAADAwMAAwMDAAMDAw/zAwMAAwMDD/MDAwADAwMAAwMDAAMDAwADAwMAAAMDAwADAwMAAwMDD/MDAw/zAwMAAwMDAAMDAwADAwMAAwMDAAMDAwAAAwMDAAMDAwADAwMP8wMDAAMDAwADAwMAAwMDAAMDAwADAwMAAwMDAAADAwMAAwMDAAMDAwADAwMAAwMDAAMDAwADAwMAAwMDAAMDAwADAwMACdxUYz7DswrgAAAABJRU5ErkJggg==";
+
+const char* const LINIA_STYLU =
+    "<style>body{margin:2px;background:white}table{font: 10pt arial,helvetica,verdana;position:relative;width:100%;"
+    "border-spacing:0px}caption{padding: 6pt;border:0px solid;background: #2B7BD5; color: #FFFFFF;font: bold 12pt "
+    "verdana,arial}.emptyrow, .title{background: #CACACA}.title{cursor: pointer;font: 12pt verdana,arial;text-align: "
+    "left;}td{padding-left: 10px; padding-top:2px; padding-bottom:2px}th, td, caption{border-bottom: 2px solid "
+    "white}th{font-weight:normal; padding-top: 4px; padding-bottom: 4px}.line{background: #EEEEEE }.error1{background: "
+    "#FF0000; color: #FFFFFF; font-weight:bold }.error2{color: #FF0000; font-weight:bold }.err{border-bottom: 2px "
+    "solid #FF0000}</style>";
+
+std::string LiniaSkryptu() {
+  return "<script>"
+         "function rozwin(id){var t=document.getElementById(id);if(!t)return;"
+         "var i=t.getElementsByTagName(\"img\")[0];"
+         "if(i){if(i.name==\"open\"){i.src=\"" + TfShowRaportRtf::IkonaZwinieta() + "\";i.name=\"closed\"}"
+         "else{i.src=\"" + TfShowRaportRtf::IkonaRozwinieta() + "\";i.name=\"open\"}}"
+         "var c=t.getElementsByTagName(\"td\");"
+         "for(var k=0;k<c.length;k++){c[k].style.display=(c[k].style.display==\"none\")?\"table-cell\":\"none\"}}"
+         "function podswietl(id){var t=document.getElementById(id);var h=t?t.getElementsByTagName(\"th\")[0]:null;"
+         "if(h){h.style.background=\"#B0B0B0\";h.style.color=\"white\"}}"
+         "function odswietl(id){var t=document.getElementById(id);var h=t?t.getElementsByTagName(\"th\")[0]:null;"
+         "if(h){h.style.background=\"#CACACA\";h.style.color=\"#000000\"}}"
+         "function klick(c){c.style.fontWeight=\"bold\"}"
+         "function unklick(c){c.style.fontWeight=\"normal\"}"
+         "</script>";
+}
+
+// Entry texts carry values read from the statement file: none of them may
+// turn into markup or script in the document.
+std::string Escapuj(const std::string& aTekst) {
+  std::string wynik;
+  wynik.reserve(aTekst.size());
+  for (const char c : aTekst) {
+    switch (c) {
+      case '&': wynik += "&amp;"; break;
+      case '<': wynik += "&lt;"; break;
+      case '>': wynik += "&gt;"; break;
+      case '"': wynik += "&quot;"; break;
+      case '\'': wynik += "&#39;"; break;
+      default: wynik.push_back(c);
+    }
+  }
+  return wynik;
+}
+
+std::string DwieCyfry(int aLiczba) { return (aLiczba < 10 ? "0" : "") + std::to_string(aLiczba); }
+
+std::string Zlacz(const std::vector<std::string>& aLinie) {
+  std::string wynik;
+  for (const auto& l : aLinie) wynik += l + "\r\n";
+  return wynik;
+}
+
+std::string BezWielkosci(const std::string& aTekst) { return DuzeLiteryCp1250(Utf8NaCp1250(aTekst)); }
+
+}  // namespace
+
+const std::string& TfShowRaportRtf::IkonaRozwinieta() {
+  static const std::string adres = std::string("data:image/png;base64,") + PNG_ROZWINIETA;
+  return adres;
+}
+
+const std::string& TfShowRaportRtf::IkonaZwinieta() {
+  static const std::string adres = std::string("data:image/png;base64,") + PNG_ZWINIETA;
+  return adres;
+}
+
+TfShowRaportRtf::TfShowRaportRtf(std::string aTytul) : fTytul(std::move(aTytul)), fZegar(Teraz) {}
+
+// --- Plain list ----------------------------------------------------------------
+
+void TfShowRaportRtf::AddPlainLine(const std::string& aText, bool aHtmlToo) {
+  (fBufforEnabled ? fBuff : fWidok).push_back(aText);
+  fBuffInternal.push_back(aText);
+  if (aHtmlToo) fBuffHTML.push_back(Escapuj(aText));
+}
+
+void TfShowRaportRtf::InsertPlainLine(int aIndex, const std::string& aText) {
+  const auto wstaw = [&](std::vector<std::string>& aLista) {
+    const auto poz = static_cast<std::size_t>(std::clamp<long long>(aIndex, 0, static_cast<long long>(aLista.size())));
+    aLista.insert(aLista.begin() + static_cast<std::ptrdiff_t>(poz), aText);
+  };
+  wstaw(fBufforEnabled ? fBuff : fWidok);
+  wstaw(fBuffInternal);
+}
+
+std::string TfShowRaportRtf::GetAllLinesAsString() const { return Zlacz(fWidok); }
+
+int TfShowRaportRtf::LinesCount() const {
+  return static_cast<int>(fWidok.size() + (fBufforEnabled ? fBuff.size() : 0));
+}
+
+std::vector<std::string> TfShowRaportRtf::poz() const { return fBufforEnabled ? fBuff : fWidok; }
+
+bool TfShowRaportRtf::ContainsPoz(const std::string& aPoz) const {
+  const std::string szukany = BezWielkosci(aPoz);
+  for (const auto& l : fBufforEnabled ? fBuff : fWidok)
+    if (BezWielkosci(l) == szukany) return true;
+  return false;
+}
+
+void TfShowRaportRtf::StoreBuf() {
+  if (!fBufforEnabled) return;
+  fWidok.insert(fWidok.end(), fBuff.begin(), fBuff.end());
+  fBuff.clear();
+}
+
+void TfShowRaportRtf::ClearBuf() {
+  if (fBufforEnabled) fBuff.clear();
+}
+
+// --- Sections ------------------------------------------------------------------
+
+void TfShowRaportRtf::ZapewnijSekcje(int aSekcja) {
+  const auto potrzeba = static_cast<std::size_t>(aSekcja) + 1;
+  if (fCurrentSectionBegin.size() < potrzeba) {
+    fCurrentSectionBegin.resize(potrzeba, 0);
+    fPoczatekGlowy.resize(potrzeba, 0);
+  }
+}
+
+void TfShowRaportRtf::WstawHtml(int aIndex, const std::vector<std::string>& aItems) {
+  fBuffHTML.insert(fBuffHTML.begin() + aIndex, aItems.begin(), aItems.end());
+  const int ile = static_cast<int>(aItems.size());
+  for (int s = 0; s <= fSectionCount && s < static_cast<int>(fCurrentSectionBegin.size()); ++s) {
+    if (fCurrentSectionBegin[static_cast<std::size_t>(s)] > aIndex) fCurrentSectionBegin[static_cast<std::size_t>(s)] += ile;
+    if (fPoczatekGlowy[static_cast<std::size_t>(s)] > aIndex) fPoczatekGlowy[static_cast<std::size_t>(s)] += ile;
+  }
+}
+
+void TfShowRaportRtf::NextSection(const std::string& aTitle, const std::string& aCaption) {
+  ++fSectionCount;
+  if (fInsertEndTableOnNewSection) fBuffHTML.emplace_back("</table>");
+  fCurrentSection = fSectionCount;
+  ZapewnijSekcje(fSectionCount);
+  fID = "t" + std::to_string(fSectionCount);
+  fBuffHTML.push_back("<table id=\"" + fID + "\" cellspacing=\"0\">");
+  const auto s = static_cast<std::size_t>(fSectionCount);
+  fCurrentSectionBegin[s] = fPoczatekGlowy[s] = HtmlItemsCount();
+  fInsertEndTableOnNewSection = true;
+  if (!aCaption.empty()) AddCaption(aCaption);
+  if (!aTitle.empty()) AddTitle(aTitle, -1);
+}
+
+void TfShowRaportRtf::StartDefaultSection() { NextSection({}, "Raport"); }
+
+void TfShowRaportRtf::AddCaption(const std::string& aCaption) {
+  if (fBuffHTML.empty()) {
+    NextSection({}, aCaption);
+    return;
+  }
+  fBuffHTML.push_back("<caption class=\"caption\">" + Escapuj(aCaption) + "</caption>");
+  const auto s = static_cast<std::size_t>(fCurrentSection);
+  fCurrentSectionBegin[s] = fPoczatekGlowy[s] = HtmlItemsCount();
+}
+
+std::vector<std::string> TfShowRaportRtf::WierszTytulu(const std::string& aTitle) const {
+  return {"<tr class=\"title\">",
+          "<th width=604 onclick=rozwin(\"" + fID + "\") onmouseover=podswietl(\"" + fID + "\") onmouseout=odswietl(\"" +
+              fID + "\") onmousedown=klick(this) onmouseup=unklick(this) colspan=2>",
+          "&nbsp<img name=\"open\" src=\"" + IkonaRozwinieta() + "\">&nbsp" + Escapuj(aTitle), "</th>", "</tr>"};
+}
+
+// A title belongs to its section's head: it goes after the caption and any
+// earlier title, and the section's top entries and rows follow it.
+void TfShowRaportRtf::AddTitle(const std::string& aTitle, int aSection) {
+  if (fSectionCount < 0) StartDefaultSection();
+  const bool wSekcji = aSection >= 0 && aSection <= fSectionCount;
+  const int sekcja = wSekcji ? aSection : fCurrentSection;
+  const auto s = static_cast<std::size_t>(sekcja);
+  const int gdzie = wSekcji ? fPoczatekGlowy[s] : HtmlItemsCount();
+  fID = "t" + std::to_string(sekcja);
+  const std::vector<std::string> wiersz = WierszTytulu(aTitle);
+  WstawHtml(gdzie, wiersz);
+  const int za = gdzie + static_cast<int>(wiersz.size());
+  if (fCurrentSectionBegin[s] == gdzie) fCurrentSectionBegin[s] = za;
+  if (fPoczatekGlowy[s] == gdzie) fPoczatekGlowy[s] = za;
+  fID = "t" + std::to_string(fSectionCount);
+}
+
+std::string TfShowRaportRtf::CutHtmlTail(int aIndex) {
+  if (aIndex < 0 || aIndex >= HtmlItemsCount()) return {};
+  // Joined without a line break after the last item: the document puts one
+  // after every item, so the text appended back as one item reads the same.
+  std::string wynik;
+  for (int i = aIndex; i < HtmlItemsCount(); ++i) {
+    if (i > aIndex) wynik += "\r\n";
+    wynik += fBuffHTML[static_cast<std::size_t>(i)];
+  }
+  fBuffHTML.erase(fBuffHTML.begin() + aIndex, fBuffHTML.end());
+  for (auto& p : fCurrentSectionBegin) p = std::min(p, aIndex);
+  for (auto& p : fPoczatekGlowy) p = std::min(p, aIndex);
+  return wynik;
+}
+
+// --- Rows ----------------------------------------------------------------------
+
+std::vector<std::string> TfShowRaportRtf::Wiersz(const std::string& aText, const std::string& aTime,
+                                                 bool aPierwszyWSekcji) {
+  const std::string html = aText.empty() ? "&nbsp" : ZamienTekst("\r\n", "<br>", Escapuj(aText));
+  std::vector<std::string> w;
+  if (fError)
+    w.emplace_back(aPierwszyWSekcji ? "<tr class=\"error1\">" : "<tr class=\"error2\">");
+  else
+    w.emplace_back(fParity ? "<tr class=\"line\">" : "<tr >");
+  fParity = !fParity;
+  if (!aTime.empty() && html != "&nbsp") {
+    w.insert(w.end(), {"<td width=\"125px\">", aTime, "</td>", "<td>"});
+  } else {
+    w.emplace_back("<td colspan=2>");
+  }
+  AddPlainLine(aText, false);
+  if (html != KROTKA_LINIA_SEPARATORA && html != LINIA_SEPARATORA) w.push_back(html);
+  w.insert(w.end(), {"</td>", "</tr>"});
+  return w;
+}
+
+void TfShowRaportRtf::AddLine(const std::string& aText, const std::string& aTime) {
+  if (fBuffHTML.empty()) StartDefaultSection();
+  const bool pierwszy = HtmlItemsCount() == fCurrentSectionBegin[static_cast<std::size_t>(fCurrentSection)];
+  const std::vector<std::string> w = Wiersz(aText, aTime, pierwszy);
+  fBuffHTML.insert(fBuffHTML.end(), w.begin(), w.end());
+}
+
+void TfShowRaportRtf::AddTopLine(const std::string& aText, const std::string& aTime, int aSection) {
+  if (fBuffHTML.empty()) StartDefaultSection();
+  const int sekcja = aSection >= 0 && aSection <= fSectionCount ? aSection : fCurrentSection;
+  WstawHtml(fCurrentSectionBegin[static_cast<std::size_t>(sekcja)], Wiersz(aText, aTime, true));
+}
+
+void TfShowRaportRtf::AddLines(const std::vector<std::string>& aTextList, bool aSingleRow) {
+  const TSkladnikiDaty t = RozlozDate(fZegar());
+  const std::string czas = DwieCyfry(t.godzina) + ":" + DwieCyfry(t.minuta) + ":" + DwieCyfry(t.sekunda);
+  if (aSingleRow) {
+    std::string razem;
+    for (const auto& l : aTextList) razem += l + " ";
+    AddLine(razem, czas);
+    return;
+  }
+  for (const auto& l : aTextList) {
+    AddLine(l, czas);
+    fBuffHTML.emplace_back("<br>");
+  }
+}
+
+void TfShowRaportRtf::AddSimplePoz(const std::string& aPoz) { AddPlainLine(aPoz, true); }
+
+void TfShowRaportRtf::AddSeparator() {
+  if (fBuffHTML.empty()) {
+    StartDefaultSection();
+    return;
+  }
+  fBuffHTML.insert(fBuffHTML.end(), {"<tr class=\"emptyrow\">", "<td colspan=2>", "", "</td>", "</tr>"});
+}
+
+void TfShowRaportRtf::AddSeparatorLine() {
+  AddSeparator();
+  AddPlainLine(LINIA_SEPARATORA, false);
+}
+
+void TfShowRaportRtf::AddShortSeparatorLine() {
+  AddSeparator();
+  AddPlainLine(KROTKA_LINIA_SEPARATORA, false);
+}
+
+void TfShowRaportRtf::AddAutoSepLine(int aPosition) {
+  if (fDisableAutoSepLine) return;
+  if (aPosition == -1)
+    AddPlainLine(LINIA_SEPARATORA, false);
+  else
+    InsertPlainLine(aPosition, LINIA_SEPARATORA);
+  if (aPosition == 0 && !fBuffHTML.empty()) return;
+  AddSeparator();
+}
+
+// --- Entries -------------------------------------------------------------------
 
 void TfShowRaportRtf::AddPoz(const std::string& aPoz, bool aWithSepLine, bool aError) {
   if (aPoz.empty()) return;
-  fPozycje.push_back({aPoz, Teraz(), aWithSepLine, aError});
-  if (aError) ++fErrorCount;
+  if (!fOpisPodgrupyBuf.empty()) {
+    AddPlainLine({}, false);
+    AddPlainLine(fOpisPodgrupyBuf, false);
+    if (fBuffHTML.empty()) StartDefaultSection();
+    NextSection(fOpisPodgrupyBuf, {});
+    AddAutoSepLine(-1);
+    fOpisPodgrupyBuf.clear();
+  }
+  if (fOpisPodgrupyBufList && !fOpisPodgrupyBufList->empty()) {
+    AddPlainLine({}, false);
+    for (const auto& l : *fOpisPodgrupyBufList) AddLine(l, {});
+    AddAutoSepLine(-1);
+    fOpisPodgrupyBufList.reset();
+  }
+  if (fWlaczSeparracjeSekcji) AddAutoSepLine(-1);
+  if (aWithSepLine) AddAutoSepLine(-1);
+  const TData czas = fZegar();
+  fPozycje.push_back({aPoz, czas, aWithSepLine, aError});
+  fError = aError;
+  AddLine(aPoz, FormatujDateCzas(czas));
+  if (aError && ++fErrorCount == 1) AddTopPoz(TEKST_BANERU_BLEDU, true);
+  fError = false;
 }
 
-void TfShowRaportRtf::ShowRaport(const std::string& aTytul) const {
-  if (fPozycje.empty()) return;
-  Komunikaty().PokazRaport(*this, aTytul);
+void TfShowRaportRtf::AddTopPoz(const std::string& aPoz, bool aWithSepLine) {
+  if (fBuffHTML.empty()) StartDefaultSection();
+  const auto s = static_cast<std::size_t>(fCurrentSection);
+  const int gdzie = fCurrentSectionBegin[s];
+  const std::vector<std::string> w = Wiersz(aPoz, {}, true);
+  WstawHtml(gdzie, w);
+  fCurrentSectionBegin[s] = gdzie + static_cast<int>(w.size());
+  if (aWithSepLine) AddAutoSepLine(0);
+  InsertPlainLine(0, aPoz);
 }
 
-std::vector<std::string> TfShowRaportRtf::poz() const {
-  std::vector<std::string> linie;
-  if (fErrorCount > 0) linie.emplace_back(TEKST_BANERU_BLEDU);
-  for (const auto& p : fPozycje) linie.push_back(FormatujDateCzas(p.czas) + "  " + p.tekst);
-  return linie;
+void TfShowRaportRtf::ClearRaport() {
+  fWidok.clear();
+  fBuffInternal.clear();
+  fBuffHTML.clear();
+  fPozycje.clear();
+  fOpisPodgrupyBuf.clear();
+  fOpisPodgrupyBufList.reset();
+  if (fBufforEnabled) fBuff.clear();
+  fInsertEndTableOnNewSection = false;
+  fError = false;
+  fErrorCount = 0;
+  fSectionCount = -1;
+  fCurrentSection = 0;
+  std::fill(fCurrentSectionBegin.begin(), fCurrentSectionBegin.end(), 0);
+  std::fill(fPoczatekGlowy.begin(), fPoczatekGlowy.end(), 0);
+}
+
+// --- The document --------------------------------------------------------------
+
+std::vector<std::string> TfShowRaportRtf::AddHtmlHeader() const {
+  // The texts are UTF-8; without the declaration a saved file shows its
+  // Polish letters garbled in most browsers.
+  return {"<!DOCTYPE html>", "<html>", "<head>", "<meta charset=\"utf-8\">", LINIA_STYLU, LiniaSkryptu(),
+          "</head>", "<body>"};
+}
+
+std::vector<std::string> TfShowRaportRtf::AddHtmlFooter() const {
+  std::vector<std::string> stopka;
+  if (fInsertEndTableOnNewSection) stopka.emplace_back("</table>");
+  stopka.insert(stopka.end(), {"</body>", "</html>"});
+  return stopka;
+}
+
+std::string TfShowRaportRtf::GetAsHtml(bool aWithHeaders, const std::string& aToFileName) const {
+  std::string tekst;
+  if (aWithHeaders) tekst += Zlacz(AddHtmlHeader());
+  tekst += Zlacz(fBuffHTML);
+  if (aWithHeaders) tekst += Zlacz(AddHtmlFooter());
+  if (!aToFileName.empty()) {
+    std::ofstream plik(aToFileName, std::ios::binary | std::ios::trunc);
+    if (plik) plik << tekst;
+    if (!plik || !plik.flush()) throw EBlad("Nie można zapisać raportu do pliku: " + aToFileName);
+  }
+  return tekst;
+}
+
+bool TfShowRaportRtf::SetForceHtml(const std::string& aForceHTML, const std::string& aFromFileName) {
+  if (!aForceHTML.empty()) {
+    fBuffHTML.push_back(aForceHTML);
+    return true;
+  }
+  if (aFromFileName.empty()) return true;
+  std::ifstream plik(aFromFileName, std::ios::binary);
+  if (!plik) return false;
+  std::ostringstream tresc;
+  tresc << plik.rdbuf();
+  fBuffHTML.push_back(tresc.str());
+  return true;
+}
+
+// --- Showing -------------------------------------------------------------------
+
+void TfShowRaportRtf::ShowRaport(const std::string& aTytul) {
+  if (fWidok.empty() && fBuffHTML.empty()) return;
+  if (!aTytul.empty()) fTytul = aTytul;
+  if (fWidok.empty() && !fBuffHTML.empty() && fNoHTML) return;
+  if (fSectionCount < 0 || !aTytul.empty()) AddTitle(aTytul, 0);
+  Komunikaty().PokazRaport(*this, fTytul);
 }

@@ -1,15 +1,25 @@
 #pragma once
 // The conversion report: what went wrong while a statement was converted.
-// Entries are kept in order, each with its time stamp and flags; the plain
-// lines are what the console prints and the window falls back to.
+// Every entry is kept twice: as rows of an HTML document (a table per section
+// with a time column, shading, error rows and a collapsible title) and as a
+// plain list of lines, which the console prints and the window falls back to.
+// The window itself lives in the desktop program; here is the model and the
+// document it shows.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/uData.h"
 
+inline constexpr const char* TEKST_BANERU_BLEDU = "Wystąpiły problemy. Zapoznaj się z raportem!";
+inline constexpr const char* LINIA_SEPARATORA = "-----------------------------------------------------";  // 53
+inline constexpr const char* KROTKA_LINIA_SEPARATORA = "-----";
+
 class TfShowRaportRtf {
  public:
+  // One entry as AddPoz received it.
   struct TPozycja {
     std::string tekst;  // UTF-8
     TData czas;
@@ -17,25 +27,128 @@ class TfShowRaportRtf {
     bool blad = false;
   };
 
-  explicit TfShowRaportRtf(std::string aTytul);  // CreateRaport
+  explicit TfShowRaportRtf(std::string aTytul);  // CreateRaport: no owner, window caption aTytul
 
+  // --- What the engines call ------------------------------------------------
   // One entry stamped with the current date and time; an empty text is ignored.
-  void AddPoz(const std::string& aPoz, bool aWithSepLine, bool aError);
-  // Shows the report through the message layer when it holds anything.
-  void ShowRaport(const std::string& aTytul) const;
+  void AddPoz(const std::string& aPoz, bool aWithSepLine = true, bool aError = false);
+  // Shows the report through the message layer when it holds anything; a
+  // given title becomes the caption and the collapsible title of the first table.
+  void ShowRaport(const std::string& aTytul = {});
 
-  const std::string& Tytul() const { return fTytul; }
-  const std::vector<TPozycja>& Pozycje() const { return fPozycje; }
-  bool Pusty() const { return fPozycje.empty(); }
-  int ErrorCount() const { return fErrorCount; }
-  // Plain lines: the error banner first when there were errors, then each
-  // entry as "time  text".
+  // --- Entries and rows ------------------------------------------------------
+  void ClearRaport();
+  // An entry at the top of the current section, right below its caption and title.
+  void AddTopPoz(const std::string& aPoz, bool aWithSepLine);
+  // One row; aTime empty means no time cell.
+  void AddLine(const std::string& aText, const std::string& aTime);
+  // A row at the start of section aSection's body, before its existing rows.
+  void AddTopLine(const std::string& aText, const std::string& aTime, int aSection);
+  void AddLines(const std::vector<std::string>& aTextList, bool aSingleRow);
+  void AddListPoz(const std::vector<std::string>& aStringList) { AddLines(aStringList, false); }
+  // The text to the plain list and, escaped, to the HTML body, outside any row.
+  void AddSimplePoz(const std::string& aPoz);
+  void AddSeparator();
+  void AddSeparatorLine();
+  void AddShortSeparatorLine();
+
+  // --- Sections --------------------------------------------------------------
+  void AddCaption(const std::string& aCaption);
+  // A collapsible title row: at the head of section aSection, or appended to
+  // the current one when aSection is negative.
+  void AddTitle(const std::string& aTitle, int aSection);
+  void NextSection(const std::string& aTitle, const std::string& aCaption);
+
+  // --- Buffered writing ------------------------------------------------------
+  void EnableWriteToBuf() { fBufforEnabled = true; }
+  void DisableWriteToBuf() { fBufforEnabled = false; }
+  void StoreBuf();
+  void ClearBuf();
+  const std::vector<std::string>& Raport() const { return fBuff; }  // FBuff
+
+  // --- The document ----------------------------------------------------------
+  // The body, wrapped in the document's header and footer when aWithHeaders;
+  // written to aToFileName (UTF-8) when that is not empty. Throws EBlad when
+  // the file cannot be written.
+  std::string GetAsHtml(bool aWithHeaders, const std::string& aToFileName = {}) const;
+  // Appends HTML as it is (callers pass markup of their own, never file
+  // content); when aForceHTML is empty, the text of aFromFileName. False when
+  // that file cannot be read.
+  bool SetForceHtml(const std::string& aForceHTML, const std::string& aFromFileName = {});
+  // Takes the body items from aIndex to the end off and returns them joined
+  // with CR LF; appending that text as one item gives back the same document.
+  std::string CutHtmlTail(int aIndex);
+  int HtmlItemsCount() const { return static_cast<int>(fBuffHTML.size()); }
+
+  // --- The plain list --------------------------------------------------------
+  std::string GetAllLinesAsString() const;  // plain view, each line followed by CR LF
+  int LinesCount() const;
+  // The plain lines (of FBuff when buffered writing is on, else of the plain view).
   std::vector<std::string> poz() const;
+  bool ContainsPoz(const std::string& aPoz) const;  // ignoring letter case
+  const std::vector<std::string>& LiniePodgladu() const { return fWidok; }  // the plain view
+
+  // --- Properties ------------------------------------------------------------
+  const std::string& Tytul() const { return fTytul; }  // window caption
+  // The entries added with AddPoz, in order (the banner is none of them).
+  const std::vector<TPozycja>& Pozycje() const { return fPozycje; }
+  bool Pusty() const { return fWidok.empty() && fBuffInternal.empty() && fBuffHTML.empty(); }
+  int ErrorCount() const { return fErrorCount; }
+  bool DisableAutoSepLine() const { return fDisableAutoSepLine; }
+  void SetDisableAutoSepLine(bool aWartosc) { fDisableAutoSepLine = aWartosc; }
+  void WlaczSeparracjeSekcji() { fWlaczSeparracjeSekcji = true; }
+  void WylaczSeparracjeSekcji() { fWlaczSeparracjeSekcji = false; }
+  const std::string& OpisPodgrupyBuf() const { return fOpisPodgrupyBuf; }
+  void SetOpisPodgrupyBuf(std::string aOpis) { fOpisPodgrupyBuf = std::move(aOpis); }
+  void SetOpisPodgrupyBufList(std::optional<std::vector<std::string>> aLinie) { fOpisPodgrupyBufList = std::move(aLinie); }
+  // Plain mode: the window shows the plain view instead of HTML.
+  bool NoHTML() const { return fNoHTML; }
+  void SetNoHTML(bool aWartosc) { fNoHTML = aWartosc; }
+
+  // The clock of the time stamps (Teraz unless a test fixes it).
+  void UstawZegar(std::function<TData()> aZegar) { fZegar = std::move(aZegar); }
+
+  // The data addresses of the title row's icons (PNG, 10 x 10 with alpha).
+  static const std::string& IkonaRozwinieta();
+  static const std::string& IkonaZwinieta();
 
  private:
+  void AddPlainLine(const std::string& aText, bool aHtmlToo);
+  void InsertPlainLine(int aIndex, const std::string& aText);
+  void AddAutoSepLine(int aPosition);
+  void StartDefaultSection();
+  std::vector<std::string> AddHtmlHeader() const;
+  std::vector<std::string> AddHtmlFooter() const;
+
+  // The row's HTML items, the plain line written on the way.
+  std::vector<std::string> Wiersz(const std::string& aText, const std::string& aTime, bool aPierwszyWSekcji);
+  std::vector<std::string> WierszTytulu(const std::string& aTitle) const;
+  // Inserts items into the body and moves every recorded position behind aIndex.
+  void WstawHtml(int aIndex, const std::vector<std::string>& aItems);
+  void ZapewnijSekcje(int aSekcja);
+
   std::string fTytul;
   std::vector<TPozycja> fPozycje;
+  std::vector<std::string> fBuffHTML;
+  std::vector<std::string> fBuffInternal;
+  std::vector<std::string> fWidok;  // plain view lines
+  std::vector<std::string> fBuff;
+  bool fBufforEnabled = false;
+  int fSectionCount = -1;
+  int fCurrentSection = 0;
+  // Per section: where its body rows start, and where a title of its head goes
+  // (right after its caption and earlier titles, before its top entries).
+  std::vector<int> fCurrentSectionBegin = std::vector<int>(10, 0);
+  std::vector<int> fPoczatekGlowy = std::vector<int>(10, 0);
+  std::string fID;
+  bool fInsertEndTableOnNewSection = false;
+  bool fParity = true;
+  bool fError = false;
   int fErrorCount = 0;
+  bool fDisableAutoSepLine = false;
+  bool fWlaczSeparracjeSekcji = false;
+  std::string fOpisPodgrupyBuf;
+  std::optional<std::vector<std::string>> fOpisPodgrupyBufList;
+  bool fNoHTML = false;
+  std::function<TData()> fZegar;
 };
-
-inline constexpr const char* TEKST_BANERU_BLEDU = "Wystąpiły problemy. Zapoznaj się z raportem!";
