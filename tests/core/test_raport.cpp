@@ -380,7 +380,8 @@ TEST(Raport, ShowRaportPokazujeTylkoRaportZWpisamiPodPodanymTytulem) {
   ASSERT_EQ(nagrywacz.fRaporty.size(), 1u);
   EXPECT_EQ(nagrywacz.fTytulyRaportow[0], "Import wyciągu");
   EXPECT_EQ(r.Tytul(), "Import wyciągu");
-  EXPECT_EQ(nagrywacz.fRaporty[0], (L{KRESKI, "A"}));
+  EXPECT_EQ(nagrywacz.fRaporty[0], (L{"A"}));
+  EXPECT_EQ(r.poz(), (L{KRESKI, "A"}));
 
   // Without a title, a report whose first table is open gets no title row.
   TRaportTestowy bezTytulu;

@@ -68,7 +68,9 @@ bool TNagrywaczKomunikatow::Zapytaj(const std::string& aTekst, int) {
 }
 
 void TNagrywaczKomunikatow::PokazRaport(const TfShowRaportRtf& aRaport, const std::string& aTytul) {
-  fRaporty.push_back(aRaport.poz());
+  std::vector<std::string> wpisy;
+  for (const auto& p : aRaport.Pozycje()) wpisy.push_back(p.tekst);
+  fRaporty.push_back(std::move(wpisy));
   fTytulyRaportow.push_back(aTytul);
 }
 

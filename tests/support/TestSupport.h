@@ -50,7 +50,7 @@ class TNagrywaczKomunikatow : public IKomunikaty {
 
   bool Powiedzial(const std::string& aFragment) const;  // any message contains it
   std::vector<TKomunikat> fKomunikaty;
-  std::vector<std::vector<std::string>> fRaporty;  // plain lines of each report shown
+  std::vector<std::vector<std::string>> fRaporty;  // entry texts of each report shown
   std::vector<std::string> fTytulyRaportow;
   bool fOdpowiedz = true;
 };
