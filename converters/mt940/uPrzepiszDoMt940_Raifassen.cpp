@@ -49,8 +49,9 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
   static const struct {
     const char* znacznik;
     THak hak;
-  } opisy[] = {{">20", &T::PobierzOpis20}, {">21", &T::PobierzOpis21}, {">22", &T::PobierzOpis22},
-               {">23", &T::PobierzOpis23}, {">24", &T::PobierzOpis24}, {">25", &T::PobierzOpis25},
+  } opisy[] = {{">20", &T::PobierzOpis20}, {">21", &T::PobierzOpis21},
+               {">22", &T::PobierzOpis22}, {">23", &T::PobierzOpis23},
+               {">24", &T::PobierzOpis24}, {">25", &T::PobierzOpis25},
                {">26", &T::PobierzOpis26}, {">27", nullptr}},
     nazwy[] = {{">32", &T::PobierzNazweKontrah1}, {">33", &T::PobierzNazweKontrah2}};
 

@@ -25,9 +25,7 @@ TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaOperZR(
 std::string T::PobierzKwoteOper(const std::string& aLinia) { return UsunWszystko(KwotaOperZR(aLinia, true), " "); }
 std::string T::PobierzKursOper(const std::string&) { return "1.00"; }
 
-std::string T::Wartosc(const std::string& aLinia, const char* aKod) const {
-  return Podpole(aLinia, fSep + aKod, fSep);
-}
+std::string T::Wartosc(const std::string& aLinia, const char* aKod) const { return Podpole(aLinia, fSep + aKod, fSep); }
 
 std::string T::PobierzKontoOd(const std::string& aLinia) { return Wartosc(aLinia, "38"); }
 std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, "20"); }
