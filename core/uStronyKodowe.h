@@ -28,3 +28,10 @@ char DuzaLiteraCp1250(char c);
 std::string DuzeLiteryCp1250(std::string_view aTekst);
 // Upper case of ASCII letters only.
 std::string DuzeLiteryAscii(std::string_view aTekst);
+
+// A line of a Podkarpacki Bank Spółdzielczy statement, which the MultiCash
+// program writes in DOS Latin-2 (CP852), in Windows-1250: every byte of the
+// upper half to the same character, the 18 Polish letters as Cp852NaCp1250
+// gives them; frame and shading characters, which Windows-1250 lacks, to "?".
+// ASCII bytes and the length stay as they are.
+std::string KonwertujZnakiPBS(std::string_view aLinia);

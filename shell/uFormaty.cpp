@@ -2,6 +2,10 @@
 
 #include "converters/csv_xml/uPrzepiszDoPlikMillenniumCSV.h"
 #include "converters/mt940/uPrzepiszDoMinibank24.h"
+#include "converters/mt940/uPrzepiszDoMt940KB_VT5_5.h"
+#include "converters/mt940/uPrzepiszDoMt940_Raifassen.h"
+#include "converters/mt940/uPrzepiszDoMultiCach.h"
+#include "converters/mt940/uPrzepiszDoPBSMultiCash.h"
 #include "converters/mt940/uPrzepiszDoPlikBGZ.h"
 
 namespace {
@@ -36,12 +40,15 @@ std::vector<TFormat> ZbudujListe() {
       {4, riWBK, "riWBK", "BZ WBK (CSV) - Historia operacji", 6, S::B},
       {5, riCorpoInterComp, "riCorpoInterComp", "CorpoInterComp (MT940)", 1, S::A},
       {6, riMT940GetIn, "riMT940GetIn", "CitiBank Handlowy (MT940)", 2, S::A},
-      {7, riMT940KredytBank, "riMT940KredytBank", "Kredyt Bank - VideoTel 5.5 - (MT940)", 5, S::C, K(T_, Z_, Z_)},
+      {7, riMT940KredytBank, "riMT940KredytBank", "Kredyt Bank - VideoTel 5.5 - (MT940)", 5, S::C, K(T_, Z_, Z_), {},
+       MT940<TPrzepiszDoMt940KB_VT5_5>},
       {8, riMillenniumCSV, "riMillenniumCSV", "Bank Millennium (CSV)", 1, S::D, {}, {',', false}, nullptr,
        CSV<TPrzepiszDoPlikMillenniumCSV>},
-      {9, riMT940Raifassen, "riMT940Raifassen", "Raiffeisen Bank - (MT940)", 3, S::C, K(T_, Z_, Z_)},
+      {9, riMT940Raifassen, "riMT940Raifassen", "Raiffeisen Bank - (MT940)", 3, S::C, K(T_, Z_, Z_), {},
+       MT940<TPrzepiszDoMt940_Raifassen>},
       {10, riBreBank, "riBreBank", "BRE Bank SA - BRESOK, iBRE - (MT940)", 2, S::C, K(N_, Z_, Z_, Z_, Z_, true)},
-      {11, riMultiCash, "riMultiCash", "MultiCash MT940 - Pekao SA, Fortis , Raiffeisen, BPH", 3, S::C, K(N_, T_, Z_)},
+      {11, riMultiCash, "riMultiCash", "MultiCash MT940 - Pekao SA, Fortis , Raiffeisen, BPH", 3, S::C, K(N_, T_, Z_),
+       {}, MT940<TPrzepiszDoMultiCach>},
       {12, riMT940ING, "riMT940ING", "ING ONLINE MT940", 7, S::C, K(T_, N_, N_)},
       {13, riHSBC, "riHSBC", "HSBCnet MT940", 3, S::C, K(T_, N_, N_)},
       {14, riBGZ, "riBGZ", "Home Banking BGŻ – MT940", 1, S::C, K(T_, N_, N_), {}, MT940<TPrzepiszDoPlikBGZ>},
@@ -52,8 +59,18 @@ std::vector<TFormat> ZbudujListe() {
        MT940<TPrzepiszDoMinibank24>},
       {19, riKB24CSV, "riKB24CSV", "Kredyt Bank - CSV Wersja 1.1", 6, S::D, {}, {',', false}},
       {20, riBankPocztowy, "riBankPocztowy", "Bank Pocztowy - MT940", 1, S::C, K(T_, N_, N_)},
-      {21, riPBSMultiCash, "riPBSMultiCash", "Podkarpacki Bank Spółdzielczy - MT940/Multicash", 1, S::C, K(T_, T_, N_)},
-      {22, riTyskiBankSp, "riTyskiBankSp", "Bank Spółdzielczy w Tychach - MT940", 1, S::C, K(T_, T_, N_)},
+      {21, riPBSMultiCash, "riPBSMultiCash", "Podkarpacki Bank Spółdzielczy - MT940/Multicash", 1, S::C, K(T_, T_, N_),
+       {}, [](IWlasciciel& aOwner) -> std::unique_ptr<TmMT940Base> {
+         auto k = std::make_unique<TPrzepiszDoPBSMultiCash>(aOwner);
+         k->RodzajImp = riPBSMultiCash;
+         return k;
+       }},
+      {22, riTyskiBankSp, "riTyskiBankSp", "Bank Spółdzielczy w Tychach - MT940", 1, S::C, K(T_, T_, N_), {},
+       [](IWlasciciel& aOwner) -> std::unique_ptr<TmMT940Base> {
+         auto k = std::make_unique<TPrzepiszDoPBSMultiCash>(aOwner);
+         k->RodzajImp = riTyskiBankSp;
+         return k;
+       }},
       {23, riNordeaCSV, "riNordeaCSV", "Nordea - Corporate Solo 6.* - eksport transakcji (build-in)", 2, S::D, {},
        {'|', false}},
       {24, riFortis, "riFortis", "PNB Paribas Fortis - MT940", 1, S::C, K(T_, N_, N_)},

@@ -1,0 +1,105 @@
+#include "converters/mt940/uPrzepiszDoMultiCach.h"
+
+#include "converters/mt940/uWspolneMT940.h"
+#include "core/uKontoBankowe.h"
+#include "core/uStronyKodowe.h"
+#include "core/uTekst.h"
+
+using T = TPrzepiszDoMultiCach;
+
+void T::PrzetworzLinie(const std::string& aLinia) { TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia)); }
+
+std::string T::PobierzSeparator(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":86:"), 4, 1); }
+std::string T::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciaguBezCzesci(aLinia); }
+std::string T::PobierzNrKonta(const std::string& aLinia) { return NrKontaBezPL(aLinia); }
+
+// Given the ":61:" line: the character after the amount's decimals, the
+// first letter of the transaction type (NTRF, NMSC ...), stands for PLN.
+// With two decimals it is the third character after the first ","; an
+// amount with one decimal place must not lose its PLN columns.
+std::string T::PobierzWalute(const std::string& aLinia) {
+  const std::size_t przecinek = aLinia.find(',');
+  long long poz = 3;
+  if (przecinek != std::string::npos) {
+    poz = static_cast<long long>(przecinek) + 2;
+    for (int i = 0; i < 2 && ZnakNa(aLinia, poz) >= '0' && ZnakNa(aLinia, poz) <= '9'; ++i) ++poz;
+  }
+  const char znak = ZnakNa(aLinia, poz);
+  if (znak == 'N') return "PLN";
+  return znak == '\0' ? std::string() : std::string(1, znak);
+}
+
+std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":60F:"), 2, 6); }
+std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaOperZR(aLinia); }
+std::string T::PobierzKwoteOper(const std::string& aLinia) { return KwotaOperZR(aLinia, false); }
+std::string T::PobierzKursOper(const std::string&) { return "1.00"; }
+
+std::string T::Wartosc(const std::string& aLinia, const char* aKod) const { return Podpole(aLinia, fSep + aKod, fSep); }
+
+// Cut at the next sub-field too: "<30" is mostly followed by "<31" on the
+// same line, whose digits are no part of the bank number.
+std::string T::PobierzNrBankuOd(const std::string& aLinia) { return TylkoCyfry(Wartosc(aLinia, "30")); }
+std::string T::PobierzKontoOd(const std::string& aLinia) { return Wartosc(aLinia, "38"); }
+std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, "20"); }
+std::string T::PobierzOpis21(const std::string& aLinia) { return Wartosc(aLinia, "21"); }
+std::string T::PobierzOpis22(const std::string& aLinia) { return Wartosc(aLinia, "22"); }
+std::string T::PobierzOpis23(const std::string& aLinia) { return Wartosc(aLinia, "23"); }
+std::string T::PobierzOpis24(const std::string& aLinia) { return Wartosc(aLinia, "24"); }
+std::string T::PobierzOpis25(const std::string& aLinia) { return Wartosc(aLinia, "25"); }
+std::string T::PobierzNazweKontrah1(const std::string& aLinia) { return Wartosc(aLinia, "32"); }
+std::string T::PobierzNazweKontrah2(const std::string& aLinia) { return Wartosc(aLinia, "33"); }
+
+void T::PrzetworzSzczegoly(const std::string& aLinia) {
+  // Without a separator every two digits would pass for a sub-field.
+  if (!fTerazSzczegoly || fSep.empty()) return;
+  using THak = std::string (T::*)(const std::string&);
+  static const struct {
+    const char* kod;
+    THak hak;
+  } opisy[] = {{"20", &T::PobierzOpis20}, {"21", &T::PobierzOpis21}, {"22", &T::PobierzOpis22},
+               {"23", &T::PobierzOpis23}, {"24", &T::PobierzOpis24}, {"25", &T::PobierzOpis25}},
+    nazwy[] = {{"32", &T::PobierzNazweKontrah1}, {"33", &T::PobierzNazweKontrah2}};
+  const auto jest = [&](const char* aKod) { return ZawieraTekst(aLinia, fSep + aKod); };
+
+  // A line that starts neither with a separator nor with a tag carries the
+  // rest of the value left open at the end of the line before.
+  const bool ciagDalszy = aLinia.compare(0, fSep.size(), fSep) != 0 && ZnakNa(aLinia, 1) != ':';
+  if (ciagDalszy && !fOtwartyKod.empty()) {
+    const std::string reszta = Utnij(aLinia, fSep);
+    if (reszta.find_first_not_of(' ') != std::string::npos) {
+      if (fOtwartyKod >= "20" && fOtwartyKod <= "25") fOpisOper += reszta;
+      if (fOtwartyKod == "32" || fOtwartyKod == "33") fNazwaKontrah += reszta;
+    }
+  }
+
+  if (jest("30")) fNrBankuOd = PobierzNrBankuOd(aLinia);
+  if (jest("38")) fKontoOd = PobierzKontoOd(aLinia);
+  if (jest("63SWRK")) {
+    std::string wirtualne = TylkoCyfry(Wartosc(aLinia, "63SWRK"));
+    if (wirtualne.size() < 26) {
+      wirtualne = fNrBankuOd + wirtualne;
+      wirtualne = CyfryKontrolneNRB(wirtualne) + wirtualne;
+    }
+    fKontoOdWirt = wirtualne;
+  }
+  for (const auto& o : opisy)
+    if (jest(o.kod)) fOpisOper += (this->*o.hak)(aLinia);
+  for (const auto& n : nazwy)
+    if (jest(n.kod)) fNazwaKontrah += (this->*n.hak)(aLinia);
+  fAdresKontrah.clear();
+
+  // The last sub-field that starts on this line stays open for the next one.
+  std::string ostatni;
+  for (std::size_t p = aLinia.rfind(fSep); p != std::string::npos && ostatni.empty();
+       p = p == 0 ? std::string::npos : aLinia.rfind(fSep, p - 1)) {
+    const std::string kod = Kopiuj(aLinia, static_cast<long long>(p + fSep.size()) + 1, 2);
+    if (kod.size() == 2 && TylkoCyfry(kod) == kod) ostatni = kod;
+  }
+  if (!ostatni.empty() || !ciagDalszy) fOtwartyKod = ostatni;
+}
+
+void T::CzyscOperacje() {
+  TmMT940Base::CzyscOperacje();
+  fOtwartyKod.clear();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// MultiCash: lines in CP852; the separator of the sub-fields is the character
+// after the transaction code of the first ":86:" line of the file; the
+// details are read from the ":86:" line of each operation on.
+
+#include "core/mt940Base.h"
+
+class TPrzepiszDoMultiCach : public TmMT940Base {
+ public:
+  using TmMT940Base::TmMT940Base;
+
+ protected:
+  void PrzetworzLinie(const std::string& aLinia) override;
+  std::string PobierzSeparator(const std::string& aLinia) override;
+  std::string PobierzNrWyciagu(const std::string& aLinia) override;
+  std::string PobierzNrKonta(const std::string& aLinia) override;
+  std::string PobierzWalute(const std::string& aLinia) override;
+  std::string PobierzDateOtwarcia(const std::string& aLinia) override;
+  std::string PobierzDateOper(const std::string& aLinia) override;
+  TWinienMa PobierzStroneOper(const std::string& aLinia) override;
+  std::string PobierzKwoteOper(const std::string& aLinia) override;
+  std::string PobierzKursOper(const std::string& aLinia) override;
+  std::string PobierzNrBankuOd(const std::string& aLinia) override;
+  std::string PobierzKontoOd(const std::string& aLinia) override;
+  std::string PobierzOpis20(const std::string& aLinia) override;
+  std::string PobierzOpis21(const std::string& aLinia) override;
+  std::string PobierzOpis22(const std::string& aLinia) override;
+  std::string PobierzOpis23(const std::string& aLinia) override;
+  std::string PobierzOpis24(const std::string& aLinia) override;
+  std::string PobierzOpis25(const std::string& aLinia) override;
+  std::string PobierzNazweKontrah1(const std::string& aLinia) override;
+  std::string PobierzNazweKontrah2(const std::string& aLinia) override;
+  void PrzetworzSzczegoly(const std::string& aLinia) override;
+  void CzyscOperacje() override;
+
+ private:
+  std::string Wartosc(const std::string& aLinia, const char* aKod) const;
+  // Code of the sub-field still open at the end of the last details line:
+  // the bank may break a value over two lines.
+  std::string fOtwartyKod;
+};

@@ -1,0 +1,59 @@
+#include "converters/mt940/uPrzepiszDoPBSMultiCash.h"
+
+#include "converters/mt940/uWspolneMT940.h"
+#include "core/uStronyKodowe.h"
+#include "core/uTekst.h"
+
+using T = TPrzepiszDoPBSMultiCash;
+
+void T::PrzetworzLinie(const std::string& aLinia) {
+  if (RodzajImp == riTyskiBankSp)
+    TmMT940Base::PrzetworzLinie(Cp852NaCp1250(KonwertujZnaki(aLinia, kzMazovia, kzCp852)));
+  else
+    TmMT940Base::PrzetworzLinie(KonwertujZnakiPBS(aLinia));
+}
+
+std::string T::PobierzSeparator(const std::string&) { return "<"; }
+std::string T::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciaguBezCzesci(aLinia); }
+std::string T::PobierzNrKonta(const std::string& aLinia) { return NrKontaBezPL(aLinia); }
+// Given the opening balance, ":60F:C170315PLN...": the currency code.
+std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(aLinia, 13, 3); }
+std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":60F:"), 2, 6); }
+std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaOperZR(aLinia); }
+// These banks may group the digits of an amount with spaces.
+std::string T::PobierzKwoteOper(const std::string& aLinia) { return UsunWszystko(KwotaOperZR(aLinia, true), " "); }
+std::string T::PobierzKursOper(const std::string&) { return "1.00"; }
+
+std::string T::Wartosc(const std::string& aLinia, const char* aKod) const { return Podpole(aLinia, fSep + aKod, fSep); }
+
+std::string T::PobierzKontoOd(const std::string& aLinia) { return Wartosc(aLinia, "38"); }
+std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, "20"); }
+std::string T::PobierzOpis21(const std::string& aLinia) { return Wartosc(aLinia, "21"); }
+std::string T::PobierzOpis22(const std::string& aLinia) { return Wartosc(aLinia, "22"); }
+std::string T::PobierzOpis23(const std::string& aLinia) { return Wartosc(aLinia, "23"); }
+std::string T::PobierzOpis24(const std::string& aLinia) { return Wartosc(aLinia, "24"); }
+std::string T::PobierzOpis25(const std::string& aLinia) { return Wartosc(aLinia, "25"); }
+std::string T::PobierzOpis26(const std::string& aLinia) { return Wartosc(aLinia, "26"); }
+std::string T::PobierzNazweKontrah1(const std::string& aLinia) { return Wartosc(aLinia, "27"); }
+std::string T::PobierzNazweKontrah2(const std::string& aLinia) { return Wartosc(aLinia, "28"); }
+
+void T::PrzetworzSzczegoly(const std::string& aLinia) {
+  if (!fTerazSzczegoly || fSep.empty()) return;
+  using THak = std::string (T::*)(const std::string&);
+  static const struct {
+    const char* kod;
+    THak hak;
+  } opisy[] = {{"20", &T::PobierzOpis20}, {"21", &T::PobierzOpis21}, {"22", &T::PobierzOpis22},
+               {"23", &T::PobierzOpis23}, {"24", &T::PobierzOpis24}, {"25", &T::PobierzOpis25},
+               {"26", &T::PobierzOpis26}};
+  const auto jest = [&](const char* aKod) { return ZawieraTekst(aLinia, fSep + aKod); };
+
+  if (jest("38")) fKontoOd = PobierzKontoOd(aLinia);
+  for (const auto& o : opisy)
+    if (jest(o.kod)) fOpisOper += (this->*o.hak)(aLinia);
+  // The two name lines are joined with a space.
+  if (jest("27")) fNazwaKontrah += PobierzNazweKontrah1(aLinia) + " ";
+  if (jest("28")) fNazwaKontrah += PobierzNazweKontrah2(aLinia);
+  fAdresKontrah.clear();
+}
