@@ -35,7 +35,7 @@ TEST(BreBankWieleKont, RachunekNiebedacyNazwaPlikuNiczegoNieZapisuje) {
     EXPECT_TRUE(nagrywacz.Powiedzial("nie może być nazwą pliku wynikowego"));
     EXPECT_TRUE(PlikiWKatalogu(katalog).empty());
     EXPECT_EQ(PlikiWKatalogu(tmp / "a"), std::vector<std::string>{"konta"});
-    EXPECT_FALSE(Istnieje("/tmp/ucieczka.txt"));
+    EXPECT_EQ(PlikiWKatalogu(tmp.Sciezka()), (std::vector<std::string>{"a", "wyciag.sta"}));
   }
 }
 
