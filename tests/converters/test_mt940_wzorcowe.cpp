@@ -24,8 +24,8 @@ const std::vector<TWzorzec>& Wzorce() {
       {riMT940ING, "ing", {}},
       {riPekaoBizes24, "pekao", {}},
       {riBreBank, "bre", {}},
-      // The third operation has no S034 after its amount.
-      {riBankPocztowy, "pocztowy", {"Błąd w konwersji liczby zmiennoprzecinkowej w linni 3, typ Kwota oper."}},
+      // The second operation has no S034 after its amount.
+      {riBankPocztowy, "pocztowy", {"Błąd w konwersji liczby zmiennoprzecinkowej w linni 2, typ Kwota oper."}},
       {riHSBC, "hsbc", {}},
       // An entry date moves the side and amount; ":28:16" has no "/".
       {riBSBrodnica,
