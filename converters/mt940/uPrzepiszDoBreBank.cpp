@@ -31,8 +31,9 @@ std::string OstatniaWartosc(const std::string& aSzczegoly, std::initializer_list
 
 }  // namespace
 
-// Some exports come in ISO 8859-2. Its six letters that differ (Ą Ś Ź ą ś ź)
-// are bytes no Windows-1250 statement uses, so converting is safe for both.
+// Some exports come in ISO 8859-2. The bytes of its six letters that differ
+// (Ą Ś Ź ą ś ź) are signs in Windows-1250 (ˇ ¦ ¬ ± ¶ Ľ) that bank texts do not
+// use, so the conversion leaves Windows-1250 exports as they are.
 void TPrzepiszDoBreBank::PrzetworzLinie(const std::string& aLinia) {
   TmMT940Base::PrzetworzLinie(KonwertujZnaki(aLinia, kzIso88592, kzCp1250));
 }
@@ -47,8 +48,8 @@ std::string TPrzepiszDoBreBank::PobierzNrKonta(const std::string& aLinia) {
   return UsunWszystko(konto, " ");
 }
 
-// The funds code N stands only in PLN statements; other currencies are told
-// apart from PLN only, so one character serves as their code.
+// The 16th character is the last letter of the currency (N for PLN, R for
+// EUR). Other currencies need only differ from PLN: one character serves.
 std::string TPrzepiszDoBreBank::PobierzWalute(const std::string& aLinia) {
   if (ZnakNa(aLinia, 16) == 'N') return "PLN";
   const char znak = ZnakNa(aLinia, 12);

@@ -45,7 +45,7 @@ std::string TPrzepiszDoPlikPekoBiznes24::PobierzKwoteOper(const std::string& aLi
   if (fWaluta) {
     kwota = Kopiuj(t, storno ? 13 : 12);
   } else {
-    // PLN statements carry the funds code N before the amount.
+    // In PLN statements one more character, an N, stands before the amount.
     kwota = Kopiuj(t, storno ? 14 : 13);
     if (!kwota.empty() && kwota[0] == 'N') kwota.erase(0, 1);
   }
