@@ -1,12 +1,18 @@
 #include "shell/uFormaty.h"
 
 #include "converters/csv_xml/uPrzepiszDoPlikMillenniumCSV.h"
+#include "converters/mt940/uPrzepiszDoBankPocztowy.h"
+#include "converters/mt940/uPrzepiszDoBreBank.h"
+#include "converters/mt940/uPrzepiszDoHSBC.h"
+#include "converters/mt940/uPrzepiszDoING.h"
 #include "converters/mt940/uPrzepiszDoMinibank24.h"
 #include "converters/mt940/uPrzepiszDoMt940KB_VT5_5.h"
 #include "converters/mt940/uPrzepiszDoMt940_Raifassen.h"
 #include "converters/mt940/uPrzepiszDoMultiCach.h"
 #include "converters/mt940/uPrzepiszDoPBSMultiCash.h"
 #include "converters/mt940/uPrzepiszDoPlikBGZ.h"
+#include "converters/mt940/uPrzepiszDoPlikBSBrodnica.h"
+#include "converters/mt940/uPrzepiszDoPlikPekoBiznes24.h"
 
 namespace {
 
@@ -46,19 +52,22 @@ std::vector<TFormat> ZbudujListe() {
        CSV<TPrzepiszDoPlikMillenniumCSV>},
       {9, riMT940Raifassen, "riMT940Raifassen", "Raiffeisen Bank - (MT940)", 3, S::C, K(T_, Z_, Z_), {},
        MT940<TPrzepiszDoMt940_Raifassen>},
-      {10, riBreBank, "riBreBank", "BRE Bank SA - BRESOK, iBRE - (MT940)", 2, S::C, K(N_, Z_, Z_, Z_, Z_, true)},
+      {10, riBreBank, "riBreBank", "BRE Bank SA - BRESOK, iBRE - (MT940)", 2, S::C, K(N_, Z_, Z_, Z_, Z_, true), {},
+       MT940<TPrzepiszDoBreBank>},
       {11, riMultiCash, "riMultiCash", "MultiCash MT940 - Pekao SA, Fortis , Raiffeisen, BPH", 3, S::C, K(N_, T_, Z_),
        {}, MT940<TPrzepiszDoMultiCach>},
-      {12, riMT940ING, "riMT940ING", "ING ONLINE MT940", 7, S::C, K(T_, N_, N_)},
-      {13, riHSBC, "riHSBC", "HSBCnet MT940", 3, S::C, K(T_, N_, N_)},
+      {12, riMT940ING, "riMT940ING", "ING ONLINE MT940", 7, S::C, K(T_, N_, N_), {}, MT940<TPrzepiszDoING>},
+      {13, riHSBC, "riHSBC", "HSBCnet MT940", 3, S::C, K(T_, N_, N_), {}, MT940<TPrzepiszDoHSBC>},
       {14, riBGZ, "riBGZ", "Home Banking BGŻ – MT940", 1, S::C, K(T_, N_, N_), {}, MT940<TPrzepiszDoPlikBGZ>},
-      {15, riPekaoBizes24, "riPekaoBizes24", "PekaoBiznes24 – MT940", 7, S::C, K(T_, N_, N_)},
+      {15, riPekaoBizes24, "riPekaoBizes24", "PekaoBiznes24 – MT940", 7, S::C, K(T_, N_, N_), {},
+       MT940<TPrzepiszDoPlikPekoBiznes24>},
       {16, riMassCollectCSV, "riMassCollectCSV", "MassCollect - Raiffeisen", 8, S::D, {}, {',', true}},
       {17, riWBKeWyciag, "riWBKeWyciag", "BZ WBK 24 - eWyciąg", 6, S::D, {}, {',', false}},
       {18, riMinibank24, "riMinibank24", "Minibank24 - MT940", 9, S::C, K(N_, N_, N_, T_), {},
        MT940<TPrzepiszDoMinibank24>},
       {19, riKB24CSV, "riKB24CSV", "Kredyt Bank - CSV Wersja 1.1", 6, S::D, {}, {',', false}},
-      {20, riBankPocztowy, "riBankPocztowy", "Bank Pocztowy - MT940", 1, S::C, K(T_, N_, N_)},
+      {20, riBankPocztowy, "riBankPocztowy", "Bank Pocztowy - MT940", 1, S::C, K(T_, N_, N_), {},
+       MT940<TPrzepiszDoBankPocztowy>},
       {21, riPBSMultiCash, "riPBSMultiCash", "Podkarpacki Bank Spółdzielczy - MT940/Multicash", 1, S::C, K(T_, T_, N_),
        {}, [](IWlasciciel& aOwner) -> std::unique_ptr<TmMT940Base> {
          auto k = std::make_unique<TPrzepiszDoPBSMultiCash>(aOwner);
@@ -75,7 +84,8 @@ std::vector<TFormat> ZbudujListe() {
        {'|', false}},
       {24, riFortis, "riFortis", "PNB Paribas Fortis - MT940", 1, S::C, K(T_, N_, N_)},
       {25, riDZBankPolska, "riDZBankPolska", "DZ Bank Polska - MT940", 5, S::C, K(T_, N_, N_)},
-      {26, riBSBrodnica, "riBSBrodnica", "Bank Spółdzielczy w Brodnicy - MT940", 1, S::C, K(T_, N_, N_, Z_, T_)},
+      {26, riBSBrodnica, "riBSBrodnica", "Bank Spółdzielczy w Brodnicy - MT940", 1, S::C, K(T_, N_, N_, Z_, T_), {},
+       MT940<TPrzepiszDoPlikBSBrodnica>},
       {27, riMassPayment, "riMassPayment", "MassPayment - Raiffeisen", 10, S::D, {}, {',', false}},
       {28, riNord, "riNord", "DnB Nord - NORDnet MT940", 2, S::C, K(T_, N_, N_)},
       {29, riParibasWalutowy, "riParibasWalutowy", "PNB Paribas - Walutowy", 1, S::C, K(N_, N_, N_)},

@@ -1,0 +1,58 @@
+#include "converters/mt940/uPrzepiszDoBankPocztowy.h"
+
+#include "converters/mt940/uNarzedziaMT940.h"
+#include "core/uStronyKodowe.h"
+#include "core/uTekst.h"
+
+std::string TPrzepiszDoBankPocztowy::PobierzSeparator(const std::string&) { return "~"; }
+
+std::string TPrzepiszDoBankPocztowy::PobierzNrWyciagu(const std::string& aLinia) { return TekstZa(aLinia, ":28C:"); }
+
+// :25:/PL12345: the account follows the slash and the country letters.
+std::string TPrzepiszDoBankPocztowy::PobierzNrKonta(const std::string& aLinia) {
+  return Kopiuj(TekstZa(aLinia, "/"), 3);
+}
+
+std::string TPrzepiszDoBankPocztowy::PobierzWalute(const std::string& aLinia) {
+  return Kopiuj(TekstSalda60(aLinia), 8, 3);
+}
+
+std::string TPrzepiszDoBankPocztowy::PobierzDateOtwarcia(const std::string& aLinia) {
+  return Kopiuj(TekstSalda60(aLinia), 2, 6);
+}
+
+std::string TPrzepiszDoBankPocztowy::PobierzDateOper(const std::string& aLinia) {
+  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+}
+
+TWinienMa TPrzepiszDoBankPocztowy::PobierzStroneOper(const std::string& aLinia) {
+  return DuzaLiteraCp1250(ZnakNa(TekstZa(aLinia, ":61:"), 11)) == 'C' ? wmKredyt : wmDebet;
+}
+
+// The amount ends where the transaction type S034 begins; without it there
+// is no amount to be found, and the operation is reported as not converted.
+std::string TPrzepiszDoBankPocztowy::PobierzKwoteOper(const std::string& aLinia) {
+  return TekstPrzed(Kopiuj(TekstZa(aLinia, ":61:"), 12), "S034");
+}
+
+std::string TPrzepiszDoBankPocztowy::PobierzKursOper(const std::string&) { return "1"; }
+
+void TPrzepiszDoBankPocztowy::PrzetworzSzczegoly(const std::string& aLinia) {
+  if (fTerazSzczegoly && !JestSaldoZamkniecia(aLinia)) fLinieSzczeg += aLinia;
+}
+
+void TPrzepiszDoBankPocztowy::CzyscOperacje() {
+  TmMT940Base::CzyscOperacje();
+  fLinieSzczeg.clear();
+}
+
+// A sub-field runs to the next "~" or to the end of the details; a missing
+// one is empty.
+void TPrzepiszDoBankPocztowy::ZapiszOperacje() {
+  const auto pole = [this](const char* aKod) { return Podpole(fLinieSzczeg, "~", aKod); };
+  fKontoOd = UsunWszystko(pole("31"), "PL");
+  fNazwaKontrah = " " + pole("27") + " " + pole("28");
+  fOpisOper = " " + pole("20") + " " + pole("21") + " " + pole("22") + " " + pole("23") + " " + pole("24") + " " +
+              pole("25");
+  TmMT940Base::ZapiszOperacje();
+}

@@ -1,0 +1,110 @@
+#include "converters/mt940/uPrzepiszDoBreBank.h"
+
+#include <initializer_list>
+
+#include "converters/mt940/uNarzedziaMT940.h"
+#include "core/uStronyKodowe.h"
+#include "core/uTekst.h"
+
+namespace {
+
+// The value of the last ";"-separated field whose key (the text before its
+// first ":") contains one of the words, letter case ignored.
+std::string OstatniaWartosc(const std::string& aSzczegoly, std::initializer_list<const char*> aSlowa) {
+  std::string wynik;
+  if (aSzczegoly.empty()) return wynik;
+  std::size_t od = 0;
+  for (;;) {
+    const std::size_t koniec = aSzczegoly.find(';', od);
+    const std::string pole = aSzczegoly.substr(od, koniec == std::string::npos ? std::string::npos : koniec - od);
+    const std::string klucz = TekstPrzed(pole, ":");
+    for (const char* slowo : aSlowa) {
+      if (PozycjaTekstu(slowo, klucz) != 0) {
+        wynik = TekstZa(pole, ":");
+        break;
+      }
+    }
+    if (koniec == std::string::npos) return wynik;
+    od = koniec + 1;
+  }
+}
+
+}  // namespace
+
+// Some exports come in ISO 8859-2. The bytes of its six letters that differ
+// (Ą Ś Ź ą ś ź) are signs in Windows-1250 (ˇ ¦ ¬ ± ¶ Ľ) that bank texts do not
+// use, so the conversion leaves Windows-1250 exports as they are.
+void TPrzepiszDoBreBank::PrzetworzLinie(const std::string& aLinia) {
+  TmMT940Base::PrzetworzLinie(KonwertujZnaki(aLinia, kzIso88592, kzCp1250));
+}
+
+std::string TPrzepiszDoBreBank::PobierzSeparator(const std::string&) { return ";"; }
+
+std::string TPrzepiszDoBreBank::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciagu28C(aLinia); }
+
+std::string TPrzepiszDoBreBank::PobierzNrKonta(const std::string& aLinia) {
+  std::string konto = TekstZa(aLinia, ":25:");
+  if (PozycjaTekstu("PL", konto) != 0) konto = TekstZa(aLinia, "PL");
+  return UsunWszystko(konto, " ");
+}
+
+// The 16th character is the last letter of the currency (N for PLN, R for
+// EUR). Other currencies need only differ from PLN: one character serves.
+std::string TPrzepiszDoBreBank::PobierzWalute(const std::string& aLinia) {
+  if (ZnakNa(aLinia, 16) == 'N') return "PLN";
+  const char znak = ZnakNa(aLinia, 12);
+  return znak == '\0' ? std::string() : std::string(1, znak);
+}
+
+std::string TPrzepiszDoBreBank::PobierzDateOtwarcia(const std::string& aLinia) {
+  return Kopiuj(TekstSalda60(aLinia), 2, 6);
+}
+
+std::string TPrzepiszDoBreBank::PobierzDateOper(const std::string& aLinia) {
+  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+}
+
+TWinienMa TPrzepiszDoBreBank::PobierzStroneOper(const std::string& aLinia) {
+  return DuzaLiteraCp1250(ZnakNa(TekstZa(aLinia, ":61:"), 11)) == 'C' ? wmKredyt : wmDebet;
+}
+
+std::string TPrzepiszDoBreBank::PobierzKwoteOper(const std::string& aLinia) {
+  const std::string kwota = Kopiuj(TekstZa(aLinia, ":61:"), 13);
+  return PozycjaTekstu("N", kwota) != 0 ? TekstPrzed(kwota, "N") : kwota;
+}
+
+std::string TPrzepiszDoBreBank::PobierzKursOper(const std::string&) { return "1.00"; }
+
+std::string TPrzepiszDoBreBank::PobierzKontoOd(const std::string& aLinia) {
+  return UsunWszystko(OstatniaWartosc(aLinia, {"RACH."}), " ");
+}
+
+std::string TPrzepiszDoBreBank::PobierzNazweKontrah1(const std::string& aLinia) {
+  std::string nazwa = OstatniaWartosc(aLinia, {"OD", "DLA"});
+  UsunSpacjeBrzegowe(nazwa);
+  return nazwa;
+}
+
+std::string TPrzepiszDoBreBank::PobierzOpis20(const std::string& aLinia) {
+  std::string opis = OstatniaWartosc(aLinia, {"TYT."});
+  UsunSpacjeBrzegowe(opis);
+  return opis;
+}
+
+// The lines are joined as they come: a value wrapped onto the next line goes
+// on without a space. The closing balance is no detail of the last operation.
+void TPrzepiszDoBreBank::PrzetworzSzczegoly(const std::string& aLinia) {
+  if (fTerazSzczegoly && !JestSaldoZamkniecia(aLinia)) fLinieSzczeg += aLinia;
+}
+
+void TPrzepiszDoBreBank::CzyscOperacje() {
+  TmMT940Base::CzyscOperacje();
+  fLinieSzczeg.clear();
+}
+
+void TPrzepiszDoBreBank::ZapiszOperacje() {
+  fKontoOd = PobierzKontoOd(fLinieSzczeg);
+  fNazwaKontrah = PobierzNazweKontrah1(fLinieSzczeg);
+  fOpisOper = PobierzOpis20(fLinieSzczeg);
+  if (!fDataOper.empty() && fDataOper != "0") TmMT940Base::ZapiszOperacje();
+}

@@ -1,0 +1,48 @@
+#include "converters/mt940/uPrzepiszDoING.h"
+
+#include "converters/mt940/uNarzedziaMT940.h"
+#include "core/uStronyKodowe.h"
+#include "core/uTekst.h"
+
+void TPrzepiszDoING::PrzetworzLinie(const std::string& aLinia) { TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia)); }
+
+std::string TPrzepiszDoING::PobierzSeparator(const std::string&) { return "~"; }
+
+std::string TPrzepiszDoING::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciagu28C(aLinia); }
+
+std::string TPrzepiszDoING::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
+
+std::string TPrzepiszDoING::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
+
+std::string TPrzepiszDoING::PobierzDateOtwarcia(const std::string& aLinia) {
+  return Kopiuj(TekstSalda60(aLinia), 2, 6);
+}
+
+std::string TPrzepiszDoING::PobierzDateOper(const std::string& aLinia) {
+  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+}
+
+TWinienMa TPrzepiszDoING::PobierzStroneOper(const std::string& aLinia) {
+  return StronaZnakuR(TekstZa(aLinia, ":61:"));
+}
+
+std::string TPrzepiszDoING::PobierzKwoteOper(const std::string& aLinia) {
+  const std::string t = TekstZa(aLinia, ":61:");
+  // No funds code: the amount follows the side (RC/RD one character later),
+  // zero-padded, and ends where the transaction type S020 begins.
+  std::string kwota = TekstPrzed(Kopiuj(t, ZnakNa(t, 11) == 'R' ? 13 : 12), "S");
+  UsunZnakiWiodace(kwota, '0');
+  return kwota;
+}
+
+std::string TPrzepiszDoING::PobierzKursOper(const std::string&) { return "1.00"; }
+
+std::string TPrzepiszDoING::PobierzKontoOd(const std::string& aLinia) { return KontoBezPL(Podpole(aLinia, fSep, "38")); }
+
+void TPrzepiszDoING::PrzetworzSzczegoly(const std::string& aLinia) {
+  if (!fTerazSzczegoly) return;
+  if (ZawieraTekst(aLinia, fSep + "38")) fKontoOd = PobierzKontoOd(aLinia);
+  DopiszPodpola(aLinia, fSep, {"20", "21", "22", "23", "24", "25"}, fOpisOper);
+  DopiszPodpola(aLinia, fSep, {"32", "33"}, fNazwaKontrah);
+  fAdresKontrah.clear();
+}

@@ -1,0 +1,64 @@
+#include "converters/mt940/uPrzepiszDoPlikPekoBiznes24.h"
+
+#include "converters/mt940/uNarzedziaMT940.h"
+#include "core/uStronyKodowe.h"
+#include "core/uTekst.h"
+
+void TPrzepiszDoPlikPekoBiznes24::PrzetworzLinie(const std::string& aLinia) {
+  TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia));
+}
+
+std::string TPrzepiszDoPlikPekoBiznes24::PobierzSeparator(const std::string&) { return "<"; }
+
+std::string TPrzepiszDoPlikPekoBiznes24::PobierzNrWyciagu(const std::string& aLinia) {
+  std::string nr = NrWyciagu28C(aLinia);
+  std::erase_if(nr, [](char c) { return c < '0' || c > '9'; });
+  return nr;
+}
+
+std::string TPrzepiszDoPlikPekoBiznes24::PobierzNrKonta(const std::string& aLinia) {
+  return KontoBezPL(TekstZa(aLinia, ":25:"));
+}
+
+std::string TPrzepiszDoPlikPekoBiznes24::PobierzWalute(const std::string& aLinia) {
+  const std::string waluta = Kopiuj(aLinia, 13, 3);
+  fWaluta = waluta != "PLN";
+  return waluta;
+}
+
+std::string TPrzepiszDoPlikPekoBiznes24::PobierzDateOtwarcia(const std::string& aLinia) {
+  return Kopiuj(TekstSalda60(aLinia), 2, 6);
+}
+
+std::string TPrzepiszDoPlikPekoBiznes24::PobierzDateOper(const std::string& aLinia) {
+  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+}
+
+TWinienMa TPrzepiszDoPlikPekoBiznes24::PobierzStroneOper(const std::string& aLinia) {
+  return StronaZnakuR(TekstZa(aLinia, ":61:"));
+}
+
+std::string TPrzepiszDoPlikPekoBiznes24::PobierzKwoteOper(const std::string& aLinia) {
+  const std::string t = TekstZa(aLinia, ":61:");
+  const bool storno = ZnakNa(t, 11) == 'R';
+  std::string kwota;
+  if (fWaluta) {
+    kwota = Kopiuj(t, storno ? 13 : 12);
+  } else {
+    // In PLN statements one more character, an N, stands before the amount.
+    kwota = Kopiuj(t, storno ? 14 : 13);
+    if (!kwota.empty() && kwota[0] == 'N') kwota.erase(0, 1);
+  }
+  return TekstPrzed(kwota, "N");
+}
+
+std::string TPrzepiszDoPlikPekoBiznes24::PobierzKursOper(const std::string&) { return "1.00"; }
+
+void TPrzepiszDoPlikPekoBiznes24::PrzetworzSzczegoly(const std::string& aLinia) {
+  if (!fTerazSzczegoly) return;
+  if (ZawieraTekst(aLinia, fSep + "38")) fKontoOd = Podpole(aLinia, fSep, "38");
+  DopiszPodpola(aLinia, fSep, {"20", "21", "22", "23", "24", "25"}, fOpisOper);
+  DopiszPodpola(aLinia, fSep, {"27", "28"}, fNazwaKontrah);
+  // The address may come in pieces over several lines; the next ":61:" clears it.
+  DopiszPodpola(aLinia, fSep, {"29", "60"}, fAdresKontrah);
+}
