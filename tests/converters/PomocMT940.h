@@ -13,10 +13,7 @@
 inline std::vector<std::string> TekstyRaportow(const TNagrywaczKomunikatow& aNagrywacz) {
   std::vector<std::string> teksty;
   for (const auto& raport : aNagrywacz.fRaporty) {
-    for (const auto& linia : raport) {
-      const std::size_t p = linia.find("  ");
-      teksty.push_back(p == std::string::npos ? linia : linia.substr(p + 2));
-    }
+    teksty.insert(teksty.end(), raport.begin(), raport.end());
   }
   return teksty;
 }
