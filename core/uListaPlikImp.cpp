@@ -41,6 +41,15 @@ void DopiszKwote(std::string& aLinia, TKwota aKwota) {
   aLinia.append(cyfry, static_cast<std::size_t>(ile));
 }
 
+// A TAB or a line break inside a value would shift every later field of the
+// line, or split the line: they become spaces. Nothing else is touched.
+void DopiszTekst(std::string& aLinia, const std::string& aTekst) {
+  const std::size_t od = aLinia.size();
+  aLinia += aTekst;
+  for (std::size_t i = od; i < aLinia.size(); ++i)
+    if (aLinia[i] == '\t' || aLinia[i] == '\r' || aLinia[i] == '\n') aLinia[i] = ' ';
+}
+
 void DopiszDwieCyfry(std::string& aLinia, int aWartosc) {
   aLinia.push_back(static_cast<char>('0' + aWartosc / 10 % 10));
   aLinia.push_back(static_cast<char>('0' + aWartosc % 10));
@@ -74,12 +83,12 @@ std::string FormatujLinieImp(const TPolaLiniiImp& p) {
   DopiszLiczbe(l, p.NumerWyciagu);
   for (const std::string* t : {&p.NumerDod, &p.OpisWyciagu, &p.KodBanku, &p.DefDok}) {
     tab();
-    l += *t;
+    DopiszTekst(l, *t);
   }
   tab();
   DopiszLiczbe(l, p.TypKontrah);
   tab();
-  l += p.OpisOperacji;
+  DopiszTekst(l, p.OpisOperacji);
   for (TKwota k : {p.Przychod, p.PlnPrzychod, p.Rozchod, p.PlnRozchod, p.Kurs}) {
     tab();
     DopiszKwote(l, k);
@@ -91,7 +100,7 @@ std::string FormatujLinieImp(const TPolaLiniiImp& p) {
   for (const std::string* t : {&p.Kontrahent, &p.AdresKontrah, &p.NipKontrah, &p.KontoKontrah, &p.KontoWirtKontrah,
                                &p.DodOpis, &p.NrDokSplacanych, &p.KwotyDokSplacanych, &p.KodGVC, &p.KodSWIFT}) {
     tab();
-    l += *t;
+    DopiszTekst(l, *t);
   }
   return l;
 }

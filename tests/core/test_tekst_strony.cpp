@@ -138,6 +138,14 @@ TEST(LiniaImportu, DwadziesciaSzescPolITekstyWartosci) {
   const std::string linia = FormatujLinieImp(p);
   EXPECT_EQ(linia, "\t\t0\t\t\t\t\t0\t\t1234.5\t1234.5\t0\t0\t0\t2017-03-15\t0\t\t\t\t\t\t\t\t\t\t");
   EXPECT_EQ(std::count(linia.begin(), linia.end(), '\t'), 25);
+  // A TAB or line break in a bank's text must not add a field or a line.
+  TPolaLiniiImp t;
+  t.Kontrahent = "A\tB\r\nC";
+  t.OpisOperacji = "\t";
+  const std::string lt = FormatujLinieImp(t);
+  EXPECT_EQ(std::count(lt.begin(), lt.end(), '\t'), 25);
+  EXPECT_EQ(lt.find('\r'), std::string::npos);
+  EXPECT_NE(lt.find("\tA B  C\t"), std::string::npos);
   std::string z = "O'Neil 'x'";
   UsunApostrofy(z);
   EXPECT_EQ(z, "ONeil x");
