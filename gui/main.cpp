@@ -8,42 +8,9 @@
 #include <vector>
 
 #include "core/uUslugi.h"
-#include "gui/oMainWindow.h"
 #include "gui/uKomunikatyProste.h"
-#include "shell/uParametry.h"
-#include "shell/uUruchomienie.h"
+#include "gui/uStart.h"
 #include "shell/uUstawienia.h"
-
-namespace {
-
-int Uruchom(QApplication& aAplikacja, const std::vector<std::string>& aArgumenty) {
-  TUstawienia ustawienia = UstawieniaProgramu(KatalogProgramu());
-  const TStart start = PrzygotujStart(aArgumenty, ustawienia);
-  if (start.fParametry.fBladFormatu) {
-    KomBlad(*start.fParametry.fBladFormatu, 100);
-    // A calling program must not get a run of whatever format was stored.
-    if (start.fTryb != TTrybStartu::Interaktywny) return 2;
-  }
-
-  TfMainWindow okno(ustawienia, start.fParametry);
-  switch (start.fTryb) {
-    case TTrybStartu::Automatyczny: {
-      okno.show();
-      return KodWyjscia(okno.Uruchom());
-    }
-    case TTrybStartu::Ukryty: {
-      const TWynikPrzebiegu wynik = okno.Uruchom();
-      ZapiszCB(ustawienia);
-      return KodWyjscia(wynik);
-    }
-    case TTrybStartu::Interaktywny: break;
-  }
-  okno.show();
-  aAplikacja.exec();
-  return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication aplikacja(argc, argv);
@@ -55,7 +22,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> argumenty(argv, argv + argc);
   int kod = 1;
   try {
-    kod = Uruchom(aplikacja, argumenty);
+    TUstawienia ustawienia = UstawieniaProgramu(KatalogProgramu());
+    kod = UruchomProgram(aplikacja, argumenty, ustawienia);
   } catch (const std::exception& e) {
     KomBlad(e.what(), 100);
   }
