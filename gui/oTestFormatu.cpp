@@ -6,13 +6,54 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "core/uListaPlikImp.h"
 #include "core/uStronyKodowe.h"
 #include "shell/uTestFormatu.h"
+
+void TModelImportu::Ustaw(std::vector<std::vector<std::string>> aWiersze) {
+  beginResetModel();
+  fWiersze = std::move(aWiersze);
+  endResetModel();
+}
+
+QString TModelImportu::Tekst(int aWiersz, int aKolumna) const {
+  const auto& pola = fWiersze[static_cast<std::size_t>(aWiersz)];
+  const auto k = static_cast<std::size_t>(aKolumna);
+  return k < pola.size() ? QString::fromStdString(Cp1250NaUtf8(pola[k])) : QString();
+}
+
+std::string_view TModelImportu::Pole(int aWiersz, int aKolumna) const {
+  const auto& pola = fWiersze[static_cast<std::size_t>(aWiersz)];
+  const auto k = static_cast<std::size_t>(aKolumna);
+  return k < pola.size() ? std::string_view(pola[k]) : std::string_view();
+}
+
+int TModelImportu::rowCount(const QModelIndex& aRodzic) const {
+  return aRodzic.isValid() ? 0 : static_cast<int>(fWiersze.size());
+}
+
+int TModelImportu::columnCount(const QModelIndex& aRodzic) const { return aRodzic.isValid() ? 0 : LICZBA_POL_LINII; }
+
+QVariant TModelImportu::data(const QModelIndex& aIndeks, int aRola) const {
+  if (!aIndeks.isValid() || aRola != Qt::DisplayRole) return {};
+  return Tekst(aIndeks.row(), aIndeks.column());
+}
+
+QVariant TModelImportu::headerData(int aSekcja, Qt::Orientation aKierunek, int aRola) const {
+  if (aKierunek != Qt::Horizontal || aRola != Qt::DisplayRole || aSekcja < 0 || aSekcja >= LICZBA_POL_LINII) return {};
+  return QString::fromUtf8(NAGLOWKI_POL_LINII[aSekcja]);
+}
+
+Qt::ItemFlags TModelImportu::flags(const QModelIndex& aIndeks) const {
+  // Shown, never selected nor edited.
+  return aIndeks.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
 
 TfTestFormatu::TfTestFormatu(QWidget* aRodzic) : QDialog(aRodzic) {
   setWindowTitle("Test");
@@ -21,8 +62,11 @@ TfTestFormatu::TfTestFormatu(QWidget* aRodzic) : QDialog(aRodzic) {
   setFont(czcionka);
   setSizeGripEnabled(true);
 
-  SG = new QTableWidget(0, LICZBA_POL_LINII, this);
+  Model = new TModelImportu(this);
+  SG = new QTableView(this);
+  SG->setModel(Model);
   SG->verticalHeader()->hide();
+  SG->verticalHeader()->setDefaultSectionSize(SG->fontMetrics().height() + 8);
   SG->setShowGrid(true);
   SG->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   SG->horizontalHeader()->setHighlightSections(false);
@@ -62,30 +106,12 @@ TfTestFormatu::TfTestFormatu(QWidget* aRodzic) : QDialog(aRodzic) {
     const QRect obszar = ekran->availableGeometry();
     move(obszar.center() - QPoint(width() / 2, height() / 2));
   }
-  UstawNaglowki();
 }
 
 void TfTestFormatu::BB_ZamknijClick() { close(); }
 
-void TfTestFormatu::UstawNaglowki() {
-  QStringList naglowki;
-  for (const char* n : NAGLOWKI_POL_LINII) naglowki << QString::fromUtf8(n);
-  SG->setHorizontalHeaderLabels(naglowki);
-}
-
 void TfTestFormatu::LoadFile(const std::string& aFilePath) {
-  UstawNaglowki();
-  const std::vector<std::vector<std::string>> wiersze = CzytajPlikImportu(aFilePath);
-  SG->clearContents();
-  SG->setRowCount(static_cast<int>(wiersze.size()));
-  for (std::size_t i = 0; i < wiersze.size(); ++i) {
-    const auto& pola = wiersze[i];
-    // A line with more fields than the import line has shows the first 26.
-    const std::size_t ile = std::min<std::size_t>(pola.size(), LICZBA_POL_LINII);
-    for (std::size_t j = 0; j < ile; ++j)
-      SG->setItem(static_cast<int>(i), static_cast<int>(j),
-                  new QTableWidgetItem(QString::fromStdString(Cp1250NaUtf8(pola[j]))));
-  }
+  Model->Ustaw(CzytajPlikImportu(aFilePath));
   DopasujKolumny();
 }
 
@@ -93,14 +119,20 @@ void TfTestFormatu::DopasujKolumny() {
   const QFontMetrics miara(SG->font());
   // The cell's own margins come on top of the text, as the style draws it.
   const int margines = 2 * (SG->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, SG) + 1);
-  for (int k = 0; k < SG->columnCount(); ++k) {
-    int najszerszy = 10;
-    for (int w = 0; w < SG->rowCount(); ++w)
-      if (const QTableWidgetItem* komorka = SG->item(w, k))
-        najszerszy = std::max(najszerszy, miara.horizontalAdvance(komorka->text()));
-    if (const QTableWidgetItem* naglowek = SG->horizontalHeaderItem(k))
-      najszerszy = std::max(najszerszy, miara.horizontalAdvance(naglowek->text()));
-    const int szerokosc = 5 + najszerszy + margines;
-    SG->setColumnWidth(k, std::max(szerokosc, SG->horizontalHeader()->sectionSizeHint(k)));
+  // One character of the file is one character on screen, never wider than
+  // the font's widest: a text too short to beat the widest so far needs no
+  // measuring, which keeps a large file quick to show.
+  const int najszerszyZnak = std::max(1, miara.maxWidth());
+  for (int k = 0; k < Model->columnCount(); ++k) {
+    int najszerszy = std::max(10, miara.horizontalAdvance(Model->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString()));
+    // Dates, codes and amounts repeat down a column: each text is measured once.
+    std::unordered_set<std::string_view> zmierzone;
+    for (int w = 0; w < Model->rowCount(); ++w) {
+      const std::string_view tekst = Model->Pole(w, k);
+      if (static_cast<long long>(tekst.size()) * najszerszyZnak <= najszerszy || !zmierzone.insert(tekst).second)
+        continue;
+      najszerszy = std::max(najszerszy, miara.horizontalAdvance(Model->Tekst(w, k)));
+    }
+    SG->setColumnWidth(k, std::max(5 + najszerszy + margines, SG->horizontalHeader()->sectionSizeHint(k)));
   }
 }

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 #include <memory>
 
@@ -146,9 +146,9 @@ class TestPrzebieguOkna : public QObject {
     QString kontrahent, naglowek;
     GdyModalne<TfTestFormatu>(s.fOkno.get(), [&](TfTestFormatu* aWidok) {
       plikTestu = s.fUstawienia.PlikTo();
-      wiersze = aWidok->SG->rowCount();
-      kontrahent = aWidok->SG->item(1, 16)->text();
-      naglowek = aWidok->SG->horizontalHeaderItem(2)->text();
+      wiersze = aWidok->SG->model()->rowCount();
+      kontrahent = aWidok->SG->model()->index(1, 16).data().toString();
+      naglowek = aWidok->SG->model()->headerData(2, Qt::Horizontal).toString();
       aWidok->BB_Zamknij->click();
     });
     s.fOkno->BB_Test->click();

@@ -2,7 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include "core/uBledy.h"
@@ -12,9 +12,12 @@
 
 namespace {
 
-QString Komorka(const QTableWidget* aSiatka, int aWiersz, int aKolumna) {
-  const QTableWidgetItem* k = aSiatka->item(aWiersz, aKolumna);
-  return k ? k->text() : QString();
+QString Komorka(const QTableView* aSiatka, int aWiersz, int aKolumna) {
+  return aSiatka->model()->index(aWiersz, aKolumna).data().toString();
+}
+
+QString Naglowek(const QTableView* aSiatka, int aKolumna) {
+  return aSiatka->model()->headerData(aKolumna, Qt::Horizontal).toString();
 }
 
 }  // namespace
@@ -34,14 +37,14 @@ class TestWidokuTestu : public QObject {
 
     TfTestFormatu widok;
     widok.LoadFile(plik);
-    const QTableWidget* sg = widok.SG;
+    const QTableView* sg = widok.SG;
     QCOMPARE(widok.windowTitle(), QString("Test"));
-    QCOMPARE(sg->columnCount(), 26);
+    QCOMPARE(sg->model()->columnCount(), 26);
     for (int k = 0; k < LICZBA_POL_LINII; ++k)
-      QCOMPARE(sg->horizontalHeaderItem(k)->text(), QString::fromUtf8(NAGLOWKI_POL_LINII[k]));
-    QCOMPARE(sg->horizontalHeaderItem(25)->text(), QString("Kod SWIFT"));
+      QCOMPARE(Naglowek(sg, k), QString::fromUtf8(NAGLOWKI_POL_LINII[k]));
+    QCOMPARE(Naglowek(sg, 25), QString("Kod SWIFT"));
 
-    QCOMPARE(sg->rowCount(), 2);
+    QCOMPARE(sg->model()->rowCount(), 2);
     QCOMPARE(Komorka(sg, 0, 0), QString("p0"));
     QCOMPARE(Komorka(sg, 0, 25), QString("p25"));
     QCOMPARE(Komorka(sg, 1, 0), QString("2024-03-01"));
@@ -53,8 +56,8 @@ class TestWidokuTestu : public QObject {
     // Every text fits its column; a column is as wide as its widest text needs.
     const QFontMetrics miara(sg->font());
     for (int k = 0; k < LICZBA_POL_LINII; ++k) {
-      int najszerszy = miara.horizontalAdvance(sg->horizontalHeaderItem(k)->text());
-      for (int w = 0; w < sg->rowCount(); ++w) najszerszy = std::max(najszerszy, miara.horizontalAdvance(Komorka(sg, w, k)));
+      int najszerszy = miara.horizontalAdvance(Naglowek(sg, k));
+      for (int w = 0; w < sg->model()->rowCount(); ++w) najszerszy = std::max(najszerszy, miara.horizontalAdvance(Komorka(sg, w, k)));
       QVERIFY2(sg->columnWidth(k) >= najszerszy + 5, qPrintable(QString::number(k)));
     }
     QVERIFY(sg->columnWidth(2) > miara.horizontalAdvance("Zażółć gęślą jaźń"));
@@ -63,7 +66,7 @@ class TestWidokuTestu : public QObject {
     // Loading again replaces what was shown.
     Zapisz(plik, "");
     widok.LoadFile(plik);
-    QCOMPARE(widok.SG->rowCount(), 0);
+    QCOMPARE(widok.SG->model()->rowCount(), 0);
   }
 
   void brakPlikuToBlad() {
