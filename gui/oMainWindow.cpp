@@ -339,10 +339,14 @@ void TfMainWindow::BB_PrzerwijClick() {
   // A second run from inside the first one (during its closing pause) is no run.
   if (fPrzebiegTrwa) return;
   if (!SprawdzPlikTo()) return;
-  Bezpiecznie([&] {
+  // The run reads the names back from the settings: unstored, they would be old ones.
+  try {
     fUstawienia.PlikFrom(S(E_From->text()));
     fUstawienia.PlikTo(S(E_To->text()));
-  });
+  } catch (const std::exception& e) {
+    KomBlad(e.what(), 100);
+    return;
+  }
   Uruchom();
 }
 
