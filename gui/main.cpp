@@ -1,9 +1,32 @@
-// mt940zk: the desktop program.
+// mt940zk: the desktop program. Started by a user it shows its window; a
+// calling program can ask for one run with the window shown briefly
+// (automatic start) or without any window (hidden start, "-h"), and then
+// gets the same exit codes as from mt940zk-cli.
 
 #include <QApplication>
+#include <string>
+#include <vector>
+
+#include "core/uUslugi.h"
+#include "gui/oKomunikat.h"
+#include "gui/uStart.h"
+#include "shell/uUstawienia.h"
 
 int main(int argc, char** argv) {
   QApplication aplikacja(argc, argv);
   aplikacja.setApplicationName("Mt940 oraz XML do systemu ZENKORA PRO");
-  return 0;
+  // The message layer outlives the window, whose destruction may still speak.
+  TKomunikatyOkna komunikaty;
+  UstawKomunikaty(&komunikaty);
+  // Qt has taken its own options out of argv; the rest is ours, as given.
+  const std::vector<std::string> argumenty(argv, argv + argc);
+  int kod = 1;
+  try {
+    TUstawienia ustawienia = UstawieniaProgramu(KatalogProgramu());
+    kod = UruchomProgram(aplikacja, argumenty, ustawienia);
+  } catch (const std::exception& e) {
+    KomBlad(e.what(), 100);
+  }
+  UstawKomunikaty(nullptr);
+  return kod;
 }

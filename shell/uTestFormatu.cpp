@@ -1,0 +1,107 @@
+#include "shell/uTestFormatu.h"
+
+#include <stdlib.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "core/uBledy.h"
+#include "core/uPlikTekstowy.h"
+#include "core/uPliki.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The window as the test run sees it: the same in everything but the
+// per-account box, so that the temporary output is always one file.
+class TOknoTestu : public IOknoPrzebiegu {
+ public:
+  explicit TOknoTestu(IOknoPrzebiegu& aOkno) : fOkno(aOkno) {}
+  bool Przerwij() const override { return fOkno.Przerwij(); }
+  void KrokPostepu() override { fOkno.KrokPostepu(); }
+  void PrzepuscZdarzenia() override { fOkno.PrzepuscZdarzenia(); }
+  int WybranaPozycja() const override { return fOkno.WybranaPozycja(); }
+  bool WielePlikowZaznaczone() const override { return false; }
+  void WybierzPlikFrom() override { fOkno.WybierzPlikFrom(); }
+  bool SprawdzPlikTo() override { return fOkno.SprawdzPlikTo(); }
+  void StartPostepu(long long aIle) override { fOkno.StartPostepu(aIle); }
+  void KoniecPostepu() override { fOkno.KoniecPostepu(); }
+
+ private:
+  IOknoPrzebiegu& fOkno;
+};
+
+// Puts the real output name back when the test run ends, however it ends.
+class TPrzywrocPlikTo {
+ public:
+  explicit TPrzywrocPlikTo(TUstawienia& aUstawienia) : fUstawienia(aUstawienia), fPlikTo(aUstawienia.PlikTo()) {}
+  ~TPrzywrocPlikTo() {
+    try {
+      fUstawienia.PlikTo(fPlikTo);
+    } catch (const std::exception& e) {
+      KomBlad(e.what(), 100);
+    }
+  }
+  TPrzywrocPlikTo(const TPrzywrocPlikTo&) = delete;
+  TPrzywrocPlikTo& operator=(const TPrzywrocPlikTo&) = delete;
+
+ private:
+  TUstawienia& fUstawienia;
+  std::string fPlikTo;
+};
+
+}  // namespace
+
+std::string NazwaPlikuTestu(const std::string& aPlikFrom) { return NazwaZeSciezki(aPlikFrom) + ".MT940.Temp.txt"; }
+
+TPlikTestu::TPlikTestu(const std::string& aPlikFrom) {
+  std::string wzor = KatalogTymczasowy() + "mt940zk-test-XXXXXX";
+  // mkdtemp picks a name nobody holds and creates the folder for us alone.
+  if (!mkdtemp(wzor.data()))
+    throw EBlad("Nie można utworzyć katalogu tymczasowego w " + KatalogTymczasowy() + "\r\n" +
+                OpisBleduSystemu(errno));
+  fKatalog = wzor;
+  fSciezka = PolaczSciezke(fKatalog, NazwaPlikuTestu(aPlikFrom));
+}
+
+TPlikTestu::~TPlikTestu() {
+  // Failures are of no interest: the folder is private and in the temporary folder.
+  std::error_code ec;
+  fs::remove_all(fKatalog, ec);
+}
+
+TWynikPrzebiegu PrzebiegTestu(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, TFlagiPrzebiegu aFlagi,
+                              const std::string& aPlikFrom,
+                              const std::function<void(const std::string&)>& aPokazTest) {
+  aFlagi.fTest = true;
+  TPrzywrocPlikTo przywroc(aUstawienia);
+  if (!aOkno.SprawdzPlikTo()) return TWynikPrzebiegu::NieRozpoczety;
+
+  aUstawienia.PlikFrom(aPlikFrom);
+  TPlikTestu plik(aPlikFrom);
+  aUstawienia.PlikTo(plik.Sciezka());
+  TOknoTestu okno(aOkno);
+  const TWynikPrzebiegu wynik = MakeAll(aUstawienia, okno, aFlagi);
+  aPokazTest(plik.Sciezka());
+  return wynik;
+}
+
+std::vector<std::vector<std::string>> CzytajPlikImportu(const std::string& aPlik) {
+  std::vector<std::vector<std::string>> wiersze;
+  TCzytnikLinii czytnik(aPlik);
+  std::string linia;
+  while (czytnik.CzytajLinie(linia)) {
+    if (linia.empty()) continue;
+    std::vector<std::string> pola;
+    std::size_t od = 0;
+    for (;;) {
+      const std::size_t tab = linia.find('\t', od);
+      pola.push_back(linia.substr(od, tab == std::string::npos ? std::string::npos : tab - od));
+      if (tab == std::string::npos) break;
+      od = tab + 1;
+    }
+    wiersze.push_back(std::move(pola));
+  }
+  return wiersze;
+}
