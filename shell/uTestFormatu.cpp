@@ -1,5 +1,7 @@
 #include "shell/uTestFormatu.h"
 
+#include "core/CSVFile.h"
+
 #include <stdlib.h>
 
 #include <cerrno>
@@ -88,20 +90,14 @@ TWynikPrzebiegu PrzebiegTestu(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, T
 }
 
 std::vector<std::vector<std::string>> CzytajPlikImportu(const std::string& aPlik) {
-  std::vector<std::vector<std::string>> wiersze;
-  TCzytnikLinii czytnik(aPlik);
-  std::string linia;
-  while (czytnik.CzytajLinie(linia)) {
-    if (linia.empty()) continue;
-    std::vector<std::string> pola;
-    std::size_t od = 0;
-    for (;;) {
-      const std::size_t tab = linia.find('\t', od);
-      pola.push_back(linia.substr(od, tab == std::string::npos ? std::string::npos : tab - od));
-      if (tab == std::string::npos) break;
-      od = tab + 1;
-    }
-    wiersze.push_back(std::move(pola));
-  }
+  // TAB-separated with no processing of the text. The import file never
+  // quotes its fields, so a quote inside a name must not be read as one: no
+  // text delimiter, and two quotes in different fields cannot glue them.
+  TCsvFile czytnik(aPlik, '\t', '\0', false, false, false);
+  czytnik.Run();
+  const TListaStringList& lista = czytnik.ListaList();
+  std::vector<std::vector<std::string>> wiersze(lista.Count());
+  for (std::size_t i = 0; i < lista.Count(); ++i)
+    for (std::size_t j = 0; j < lista.StringListCount(i); ++j) wiersze[i].emplace_back(lista.Pole(i, j));
   return wiersze;
 }

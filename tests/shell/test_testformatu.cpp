@@ -133,11 +133,12 @@ TEST_F(TestFormatu, ARefusedOutputNameRunsNothing) {
 TEST(CzytajPlikImportu, SplitsLinesAtTabsKeepingEmptyFieldsAndQuotes) {
   TKatalogTymczasowy tmp;
   const std::string plik = tmp / "import.txt";
-  Zapisz(plik, "a\t\tc\r\n\r\n\"Firma\" \xA3\xF3\x64\x9F\t\r\nx\nostatnia");
+  Zapisz(plik, "a\t\tc\r\n\r\n\"Firma\" \xA3\xF3\x64\x9F\t\r\nx\nmonitor 24\"\tpilot\"\tz\nostatnia");
   const std::vector<std::vector<std::string>> oczekiwane = {
       {"a", "", "c"},
       {"\"Firma\" \xA3\xF3\x64\x9F", ""},
       {"x"},
+      {"monitor 24\"", "pilot\"", "z"},  // quotes in two fields do not glue them
       {"ostatnia"},
   };
   EXPECT_EQ(CzytajPlikImportu(plik), oczekiwane);
