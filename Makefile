@@ -39,7 +39,8 @@ test: build
 # Converts the bundled example statement end to end with the console program.
 run: build
 	@mkdir -p $(BUILD)/przyklad
-	$(BUILD)/mt940zk-cli -h -in examples/bgz_przyklad.sta -out $(BUILD)/przyklad/bgz_przyklad.txt -f 14; \
+	@cp examples/bgz_przyklad.sta $(BUILD)/przyklad/  # the run keeps backups beside its input
+	$(BUILD)/mt940zk-cli -h -in $(BUILD)/przyklad/bgz_przyklad.sta -out $(BUILD)/przyklad/bgz_przyklad.txt -f 14; \
 	  kod=$$?; echo "kod wyjścia: $$kod"; [ $$kod -eq 0 ] || [ $$kod -eq 3 ] || exit $$kod
 	@echo "--- $(BUILD)/przyklad/bgz_przyklad.txt (Windows-1250, pokazany w UTF-8) ---"
 	@iconv -f CP1250 -t UTF-8 $(BUILD)/przyklad/bgz_przyklad.txt | tr '\t' '|' | tr -d '\r'
