@@ -21,7 +21,7 @@ TWinienMa T::PobierzStroneOper(const std::string& aLinia) {
 // The amount stands from character 12; a transaction type written after it
 // would otherwise make every amount of such a file fail to convert.
 std::string T::PobierzKwoteOper(const std::string& aLinia) {
-  return KwotaNaPoczatku(Kopiuj(TekstZa(aLinia, ":61:"), 12));
+  return KwotaDoPrzecinka(Kopiuj(TekstZa(aLinia, ":61:"), 12));
 }
 
 std::string T::PobierzKursOper(const std::string&) { return "1"; }
