@@ -1,6 +1,5 @@
 #include "converters/mt940/uPrzepiszDoBankPocztowy.h"
 
-#include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
 std::string TPrzepiszDoBankPocztowy::PobierzSeparator(const std::string&) { return "~"; }
@@ -25,7 +24,7 @@ std::string TPrzepiszDoBankPocztowy::PobierzDateOper(const std::string& aLinia) 
 }
 
 TWinienMa TPrzepiszDoBankPocztowy::PobierzStroneOper(const std::string& aLinia) {
-  return DuzaLiteraCp1250(ZnakNa(TekstZa(aLinia, ":61:"), 11)) == 'C' ? wmKredyt : wmDebet;
+  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
 }
 
 // The amount ends where the transaction type S034 begins; without it there

@@ -64,7 +64,7 @@ std::string TPrzepiszDoBreBank::PobierzDateOper(const std::string& aLinia) {
 }
 
 TWinienMa TPrzepiszDoBreBank::PobierzStroneOper(const std::string& aLinia) {
-  return DuzaLiteraCp1250(ZnakNa(TekstZa(aLinia, ":61:"), 11)) == 'C' ? wmKredyt : wmDebet;
+  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
 }
 
 std::string TPrzepiszDoBreBank::PobierzKwoteOper(const std::string& aLinia) {

@@ -36,7 +36,9 @@ std::string TPrzepiszDoING::PobierzKwoteOper(const std::string& aLinia) {
 
 std::string TPrzepiszDoING::PobierzKursOper(const std::string&) { return "1.00"; }
 
-std::string TPrzepiszDoING::PobierzKontoOd(const std::string& aLinia) { return KontoBezPL(Podpole(aLinia, fSep, "38")); }
+std::string TPrzepiszDoING::PobierzKontoOd(const std::string& aLinia) {
+  return KontoBezPL(Podpole(aLinia, fSep, "38"));
+}
 
 void TPrzepiszDoING::PrzetworzSzczegoly(const std::string& aLinia) {
   if (!fTerazSzczegoly) return;

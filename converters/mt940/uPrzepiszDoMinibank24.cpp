@@ -1,6 +1,5 @@
 #include "converters/mt940/uPrzepiszDoMinibank24.h"
 
-#include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
 std::string TPrzepiszDoMinibank24::PobierzSeparator(const std::string&) { return ">"; }
@@ -29,7 +28,7 @@ std::string TPrzepiszDoMinibank24::PobierzDateOper(const std::string& aLinia) {
 
 // No entry date: the mark follows the value date.
 TWinienMa TPrzepiszDoMinibank24::PobierzStroneOper(const std::string& aLinia) {
-  return DuzaLiteraCp1250(ZnakNa(TekstZa(aLinia, ":61:"), 7)) == 'C' ? wmKredyt : wmDebet;
+  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 7));
 }
 
 std::string TPrzepiszDoMinibank24::PobierzKwoteOper(const std::string& aLinia) {

@@ -2,7 +2,6 @@
 
 #include "converters/mt940/uWspolneMT940.h"
 #include "core/uKontoBankowe.h"
-#include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
 using T = TPrzepiszDoMt940KB_VT5_5;
@@ -15,7 +14,7 @@ std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(Te
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
 
 TWinienMa T::PobierzStroneOper(const std::string& aLinia) {
-  return DuzaLiteraCp1250(ZnakNa(TekstZa(aLinia, ":61:"), 11)) == 'C' ? wmKredyt : wmDebet;
+  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
 }
 
 // The amount stands from character 12; a transaction type written after it

@@ -22,7 +22,7 @@ std::string T::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(Tek
 std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":60F:"), 8, 3); }
 std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":60F:"), 2, 6); }
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return DuzaLiteraCp1250(ZnakNa(TekstZa(aLinia, ":61:"), 11)) == 'C' ? wmKredyt : wmDebet; }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
 
 // Character 12 is the funds code; the amount follows it.
 std::string T::PobierzKwoteOper(const std::string& aLinia) {

@@ -45,9 +45,13 @@ std::string TPrzepiszDoPlikBGZ::PobierzNrKonta(const std::string& aLinia) { retu
 
 std::string TPrzepiszDoPlikBGZ::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
 
-std::string TPrzepiszDoPlikBGZ::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
+std::string TPrzepiszDoPlikBGZ::PobierzDateOtwarcia(const std::string& aLinia) {
+  return Kopiuj(TekstSalda60(aLinia), 2, 6);
+}
 
-std::string TPrzepiszDoPlikBGZ::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
+std::string TPrzepiszDoPlikBGZ::PobierzDateOper(const std::string& aLinia) {
+  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+}
 
 TWinienMa TPrzepiszDoPlikBGZ::PobierzStroneOper(const std::string& aLinia) {
   return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));

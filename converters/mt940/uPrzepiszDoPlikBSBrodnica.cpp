@@ -1,6 +1,5 @@
 #include "converters/mt940/uPrzepiszDoPlikBSBrodnica.h"
 
-#include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
 namespace {
@@ -31,7 +30,7 @@ std::string TPrzepiszDoPlikBSBrodnica::PobierzDateOper(const std::string& aLinia
 
 // :61:170315C123,45NTRF: no entry date, the side right after the value date.
 TWinienMa TPrzepiszDoPlikBSBrodnica::PobierzStroneOper(const std::string& aLinia) {
-  return DuzaLiteraCp1250(ZnakNa(aLinia, 11)) == 'C' ? wmKredyt : wmDebet;
+  return StronaZnaku(Kopiuj(aLinia, 11));
 }
 
 std::string TPrzepiszDoPlikBSBrodnica::PobierzKwoteOper(const std::string& aLinia) {

@@ -41,7 +41,7 @@ bool JestSaldoZamkniecia(std::string_view aLinia) {
 
 TWinienMa StronaZnaku(std::string_view aZnak) {
   const char znak = DuzaAscii(ZnakNa(aZnak, 1));
-  if (znak == 'R') return DuzaAscii(ZnakNa(aZnak, 2)) == 'C' ? wmKredyt : wmDebet;
+  if (znak == 'R') return DuzaAscii(ZnakNa(aZnak, 2)) == 'D' ? wmKredyt : wmDebet;
   return znak == 'C' ? wmKredyt : wmDebet;
 }
 

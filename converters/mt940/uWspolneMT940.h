@@ -33,12 +33,13 @@ bool JestSaldoZamkniecia(std::string_view aLinia);
 
 // --- The ":61:" line -------------------------------------------------------
 
-// The side of the debit/credit mark that aZnak starts with: C is money in;
-// after a reversal mark R the letter that follows decides. Letter case is
-// ignored; any other mark counts as money out.
+// The side of the debit/credit mark that aZnak starts with: C is money in,
+// D money out; a reversal turns the side round, so RC (a credit taken back)
+// is money out and RD (a debit taken back) money in. Letter case is ignored;
+// any other mark counts as money out.
 TWinienMa StronaZnaku(std::string_view aZnak);
 // The :61: text after the mark at its 11th character: from character 12, or
-// from 13 when the 11th is "R" (in capitals: the banks that write it so).
+// from 13 after a reversal mark "R" (a capital only, as the banks write it).
 std::string ZaZnakiemStrony(std::string_view aTekst61);
 // The amount of the ":61:" line in the MultiCash layout: after the mark,
 // without a funds-code character in front (any non-digit, or only "N" when
