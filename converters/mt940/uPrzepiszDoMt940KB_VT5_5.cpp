@@ -25,10 +25,7 @@ std::string T::PobierzKwoteOper(const std::string& aLinia) {
 
 std::string T::PobierzKursOper(const std::string&) { return "1"; }
 
-std::string T::PobierzNrBankuOd(const std::string& aLinia) {
-  const std::string bank = TekstZa(aLinia, "<30");
-  return ZawieraTekst(bank, "<31") ? TekstPrzed(bank, "<31") : bank;
-}
+std::string T::PobierzNrBankuOd(const std::string& aLinia) { return Utnij(TekstZa(aLinia, "<30"), "<31"); }
 
 std::string T::PobierzIdentKontaOd(const std::string& aLinia) { return TekstZa(aLinia, "<31"); }
 
