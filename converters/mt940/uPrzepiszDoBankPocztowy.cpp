@@ -1,7 +1,5 @@
 #include "converters/mt940/uPrzepiszDoBankPocztowy.h"
 
-#include "converters/mt940/uNarzedziaMT940.h"
-#include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
 std::string TPrzepiszDoBankPocztowy::PobierzSeparator(const std::string&) { return "~"; }
@@ -26,7 +24,7 @@ std::string TPrzepiszDoBankPocztowy::PobierzDateOper(const std::string& aLinia) 
 }
 
 TWinienMa TPrzepiszDoBankPocztowy::PobierzStroneOper(const std::string& aLinia) {
-  return DuzaLiteraCp1250(ZnakNa(TekstZa(aLinia, ":61:"), 11)) == 'C' ? wmKredyt : wmDebet;
+  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
 }
 
 // The amount ends where the transaction type S034 begins; without it there
@@ -37,15 +35,6 @@ std::string TPrzepiszDoBankPocztowy::PobierzKwoteOper(const std::string& aLinia)
 
 std::string TPrzepiszDoBankPocztowy::PobierzKursOper(const std::string&) { return "1"; }
 
-void TPrzepiszDoBankPocztowy::PrzetworzSzczegoly(const std::string& aLinia) {
-  if (fTerazSzczegoly && !JestSaldoZamkniecia(aLinia)) fLinieSzczeg += aLinia;
-}
-
-void TPrzepiszDoBankPocztowy::CzyscOperacje() {
-  TmMT940Base::CzyscOperacje();
-  fLinieSzczeg.clear();
-}
-
 // A sub-field runs to the next "~" or to the end of the details; a missing
 // one is empty.
 void TPrzepiszDoBankPocztowy::ZapiszOperacje() {
@@ -54,5 +43,5 @@ void TPrzepiszDoBankPocztowy::ZapiszOperacje() {
   fNazwaKontrah = " " + pole("27") + " " + pole("28");
   fOpisOper = " " + pole("20") + " " + pole("21") + " " + pole("22") + " " + pole("23") + " " + pole("24") + " " +
               pole("25");
-  TmMT940Base::ZapiszOperacje();
+  TmMT940ZbieraneSzczegoly::ZapiszOperacje();
 }

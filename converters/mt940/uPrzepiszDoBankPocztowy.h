@@ -2,11 +2,12 @@
 // Bank Pocztowy: the details of an operation are collected and its
 // "~"-numbered sub-fields taken out when the operation is flushed.
 
-#include "core/mt940Base.h"
+#include "converters/mt940/uWspolneMT940.h"
 
-class TPrzepiszDoBankPocztowy : public TmMT940Base {
+class TPrzepiszDoBankPocztowy : public TmMT940ZbieraneSzczegoly {
  public:
-  using TmMT940Base::TmMT940Base;
+  // The lines joined as they come; the closing balance is no detail.
+  explicit TPrzepiszDoBankPocztowy(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llJednymCiagiem, true) {}
 
  protected:
   std::string PobierzSeparator(const std::string& aLinia) override;
@@ -18,10 +19,5 @@ class TPrzepiszDoBankPocztowy : public TmMT940Base {
   TWinienMa PobierzStroneOper(const std::string& aLinia) override;
   std::string PobierzKwoteOper(const std::string& aLinia) override;
   std::string PobierzKursOper(const std::string& aLinia) override;
-  void PrzetworzSzczegoly(const std::string& aLinia) override;
-  void CzyscOperacje() override;
   void ZapiszOperacje() override;
-
- private:
-  std::string fLinieSzczeg;
 };

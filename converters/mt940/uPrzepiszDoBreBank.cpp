@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "converters/mt940/uNarzedziaMT940.h"
 #include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
@@ -35,7 +34,7 @@ std::string OstatniaWartosc(const std::string& aSzczegoly, std::initializer_list
 // (Ą Ś Ź ą ś ź) are signs in Windows-1250 (ˇ ¦ ¬ ± ¶ Ľ) that bank texts do not
 // use, so the conversion leaves Windows-1250 exports as they are.
 void TPrzepiszDoBreBank::PrzetworzLinie(const std::string& aLinia) {
-  TmMT940Base::PrzetworzLinie(KonwertujZnaki(aLinia, kzIso88592, kzCp1250));
+  TmMT940ZbieraneSzczegoly::PrzetworzLinie(KonwertujZnaki(aLinia, kzIso88592, kzCp1250));
 }
 
 std::string TPrzepiszDoBreBank::PobierzSeparator(const std::string&) { return ";"; }
@@ -65,7 +64,7 @@ std::string TPrzepiszDoBreBank::PobierzDateOper(const std::string& aLinia) {
 }
 
 TWinienMa TPrzepiszDoBreBank::PobierzStroneOper(const std::string& aLinia) {
-  return DuzaLiteraCp1250(ZnakNa(TekstZa(aLinia, ":61:"), 11)) == 'C' ? wmKredyt : wmDebet;
+  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
 }
 
 std::string TPrzepiszDoBreBank::PobierzKwoteOper(const std::string& aLinia) {
@@ -91,20 +90,9 @@ std::string TPrzepiszDoBreBank::PobierzOpis20(const std::string& aLinia) {
   return opis;
 }
 
-// The lines are joined as they come: a value wrapped onto the next line goes
-// on without a space. The closing balance is no detail of the last operation.
-void TPrzepiszDoBreBank::PrzetworzSzczegoly(const std::string& aLinia) {
-  if (fTerazSzczegoly && !JestSaldoZamkniecia(aLinia)) fLinieSzczeg += aLinia;
-}
-
-void TPrzepiszDoBreBank::CzyscOperacje() {
-  TmMT940Base::CzyscOperacje();
-  fLinieSzczeg.clear();
-}
-
 void TPrzepiszDoBreBank::ZapiszOperacje() {
   fKontoOd = PobierzKontoOd(fLinieSzczeg);
   fNazwaKontrah = PobierzNazweKontrah1(fLinieSzczeg);
   fOpisOper = PobierzOpis20(fLinieSzczeg);
-  if (!fDataOper.empty() && fDataOper != "0") TmMT940Base::ZapiszOperacje();
+  if (!fDataOper.empty() && fDataOper != "0") TmMT940ZbieraneSzczegoly::ZapiszOperacje();
 }

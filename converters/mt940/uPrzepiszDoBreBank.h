@@ -4,11 +4,13 @@
 // currency comes with every ":61:" line. The only MT940 dialect that can
 // write one import file per own account.
 
-#include "core/mt940Base.h"
+#include "converters/mt940/uWspolneMT940.h"
 
-class TPrzepiszDoBreBank : public TmMT940Base {
+class TPrzepiszDoBreBank : public TmMT940ZbieraneSzczegoly {
  public:
-  using TmMT940Base::TmMT940Base;
+  // The lines are joined as they come: a value wrapped onto the next line
+  // goes on without a space. The closing balance is no detail.
+  explicit TPrzepiszDoBreBank(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llJednymCiagiem, true) {}
 
  protected:
   void PrzetworzLinie(const std::string& aLinia) override;
@@ -24,10 +26,5 @@ class TPrzepiszDoBreBank : public TmMT940Base {
   std::string PobierzKontoOd(const std::string& aLinia) override;
   std::string PobierzNazweKontrah1(const std::string& aLinia) override;
   std::string PobierzOpis20(const std::string& aLinia) override;
-  void PrzetworzSzczegoly(const std::string& aLinia) override;
-  void CzyscOperacje() override;
   void ZapiszOperacje() override;
-
- private:
-  std::string fLinieSzczeg;
 };

@@ -3,11 +3,13 @@
 // lines after it form the description; both are taken apart when the
 // operation is flushed.
 
-#include "core/mt940Base.h"
+#include "converters/mt940/uWspolneMT940.h"
 
-class TPrzepiszDoHSBC : public TmMT940Base {
+class TPrzepiszDoHSBC : public TmMT940ZbieraneSzczegoly {
  public:
-  using TmMT940Base::TmMT940Base;
+  // The closing balance is no detail: collected, it would turn the single
+  // details line of a statement's last operation into a name.
+  explicit TPrzepiszDoHSBC(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llCRLFMiedzy, true) {}
 
  protected:
   void PrzetworzLinie(const std::string& aLinia) override;
@@ -21,10 +23,5 @@ class TPrzepiszDoHSBC : public TmMT940Base {
   std::string PobierzKwoteOper(const std::string& aLinia) override;
   std::string PobierzKursOper(const std::string& aLinia) override;
   std::string PobierzKontoOd(const std::string& aLinia) override;
-  void PrzetworzSzczegoly(const std::string& aLinia) override;
-  void CzyscOperacje() override;
   void ZapiszOperacje() override;
-
- private:
-  std::string fLinieSzczeg;  // the details lines joined with CR LF
 };

@@ -1,6 +1,6 @@
 #include "converters/mt940/uPrzepiszDoING.h"
 
-#include "converters/mt940/uNarzedziaMT940.h"
+#include "converters/mt940/uWspolneMT940.h"
 #include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
@@ -23,21 +23,22 @@ std::string TPrzepiszDoING::PobierzDateOper(const std::string& aLinia) {
 }
 
 TWinienMa TPrzepiszDoING::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnakuR(TekstZa(aLinia, ":61:"));
+  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
 }
 
 std::string TPrzepiszDoING::PobierzKwoteOper(const std::string& aLinia) {
-  const std::string t = TekstZa(aLinia, ":61:");
   // No funds code: the amount follows the side (RC/RD one character later),
   // zero-padded, and ends where the transaction type S020 begins.
-  std::string kwota = TekstPrzed(Kopiuj(t, ZnakNa(t, 11) == 'R' ? 13 : 12), "S");
+  std::string kwota = TekstPrzed(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), "S");
   UsunZnakiWiodace(kwota, '0');
   return kwota;
 }
 
 std::string TPrzepiszDoING::PobierzKursOper(const std::string&) { return "1.00"; }
 
-std::string TPrzepiszDoING::PobierzKontoOd(const std::string& aLinia) { return KontoBezPL(Podpole(aLinia, fSep, "38")); }
+std::string TPrzepiszDoING::PobierzKontoOd(const std::string& aLinia) {
+  return KontoBezPL(Podpole(aLinia, fSep, "38"));
+}
 
 void TPrzepiszDoING::PrzetworzSzczegoly(const std::string& aLinia) {
   if (!fTerazSzczegoly) return;

@@ -2,11 +2,11 @@
 // Minibank24: ">"-numbered sub-fields read out of the collected details;
 // the currency comes with every ":61:" line.
 
-#include "core/mt940Base.h"
+#include "converters/mt940/uWspolneMT940.h"
 
-class TPrzepiszDoMinibank24 : public TmMT940Base {
+class TPrzepiszDoMinibank24 : public TmMT940ZbieraneSzczegoly {
  public:
-  using TmMT940Base::TmMT940Base;
+  explicit TPrzepiszDoMinibank24(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llCRLFMiedzy, false) {}
 
  protected:
   std::string PobierzSeparator(const std::string& aLinia) override;
@@ -18,10 +18,5 @@ class TPrzepiszDoMinibank24 : public TmMT940Base {
   TWinienMa PobierzStroneOper(const std::string& aLinia) override;
   std::string PobierzKwoteOper(const std::string& aLinia) override;
   std::string PobierzKursOper(const std::string& aLinia) override;
-  void PrzetworzSzczegoly(const std::string& aLinia) override;
-  void CzyscOperacje() override;
   void ZapiszOperacje() override;
-
- private:
-  std::string fLinieSzczeg;
 };

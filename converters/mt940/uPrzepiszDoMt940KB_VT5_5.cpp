@@ -2,7 +2,6 @@
 
 #include "converters/mt940/uWspolneMT940.h"
 #include "core/uKontoBankowe.h"
-#include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
 using T = TPrzepiszDoMt940KB_VT5_5;
@@ -15,21 +14,18 @@ std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(Te
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
 
 TWinienMa T::PobierzStroneOper(const std::string& aLinia) {
-  return DuzaLiteraCp1250(ZnakNa(TekstZa(aLinia, ":61:"), 11)) == 'C' ? wmKredyt : wmDebet;
+  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
 }
 
 // The amount stands from character 12; a transaction type written after it
 // would otherwise make every amount of such a file fail to convert.
 std::string T::PobierzKwoteOper(const std::string& aLinia) {
-  return KwotaNaPoczatku(Kopiuj(TekstZa(aLinia, ":61:"), 12));
+  return KwotaDoPrzecinka(Kopiuj(TekstZa(aLinia, ":61:"), 12));
 }
 
 std::string T::PobierzKursOper(const std::string&) { return "1"; }
 
-std::string T::PobierzNrBankuOd(const std::string& aLinia) {
-  const std::string bank = TekstZa(aLinia, "<30");
-  return ZawieraTekst(bank, "<31") ? TekstPrzed(bank, "<31") : bank;
-}
+std::string T::PobierzNrBankuOd(const std::string& aLinia) { return Utnij(TekstZa(aLinia, "<30"), "<31"); }
 
 std::string T::PobierzIdentKontaOd(const std::string& aLinia) { return TekstZa(aLinia, "<31"); }
 

@@ -8,61 +8,60 @@ using T = TPrzepiszDoMt940_Raifassen;
 
 namespace {
 
-std::string Wartosc(const std::string& aLinia, const char* aZnacznik) { return Podpole(aLinia, aZnacznik, ">"); }
+const std::string SEP = ">";
+
+std::string Wartosc(const std::string& aLinia, const char* aKod) { return Podpole(aLinia, SEP, aKod); }
 
 }  // namespace
 
 void T::PrzetworzLinie(const std::string& aLinia) { TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia)); }
 
-std::string T::PobierzSeparator(const std::string&) { return ">"; }
+std::string T::PobierzSeparator(const std::string&) { return SEP; }
 std::string T::PobierzNrWyciagu(const std::string& aLinia) { return TekstZa(aLinia, ":28C:"); }
-std::string T::PobierzNrKonta(const std::string& aLinia) { return NrKontaBezPL(aLinia); }
+std::string T::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
 std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":60F:"), 8, 3); }
 std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":60F:"), 2, 6); }
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
-
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) {
-  return DuzaLiteraCp1250(ZnakNa(TekstZa(aLinia, ":61:"), 11)) == 'C' ? wmKredyt : wmDebet;
-}
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
 
 // Character 12 is the funds code; the amount follows it.
 std::string T::PobierzKwoteOper(const std::string& aLinia) {
-  return KwotaNaPoczatku(Kopiuj(TekstZa(aLinia, ":61:"), 13));
+  return KwotaDoPrzecinka(Kopiuj(TekstZa(aLinia, ":61:"), 13));
 }
 
 std::string T::PobierzKursOper(const std::string&) { return "1"; }
-std::string T::PobierzNrBankuOd(const std::string& aLinia) { return Wartosc(aLinia, ">30"); }
-std::string T::PobierzIdentKontaOd(const std::string& aLinia) { return UsunWszystko(Wartosc(aLinia, ">31"), "-"); }
-std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, ">20"); }
-std::string T::PobierzOpis21(const std::string& aLinia) { return Wartosc(aLinia, ">21"); }
-std::string T::PobierzOpis22(const std::string& aLinia) { return Wartosc(aLinia, ">22"); }
-std::string T::PobierzOpis23(const std::string& aLinia) { return Wartosc(aLinia, ">23"); }
-std::string T::PobierzOpis24(const std::string& aLinia) { return Wartosc(aLinia, ">24"); }
-std::string T::PobierzOpis25(const std::string& aLinia) { return Wartosc(aLinia, ">25"); }
-std::string T::PobierzOpis26(const std::string& aLinia) { return Wartosc(aLinia, ">26"); }
-std::string T::PobierzNazweKontrah1(const std::string& aLinia) { return Wartosc(aLinia, ">32"); }
-std::string T::PobierzNazweKontrah2(const std::string& aLinia) { return Wartosc(aLinia, ">33"); }
+std::string T::PobierzNrBankuOd(const std::string& aLinia) { return Wartosc(aLinia, "30"); }
+std::string T::PobierzIdentKontaOd(const std::string& aLinia) { return UsunWszystko(Wartosc(aLinia, "31"), "-"); }
+std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, "20"); }
+std::string T::PobierzOpis21(const std::string& aLinia) { return Wartosc(aLinia, "21"); }
+std::string T::PobierzOpis22(const std::string& aLinia) { return Wartosc(aLinia, "22"); }
+std::string T::PobierzOpis23(const std::string& aLinia) { return Wartosc(aLinia, "23"); }
+std::string T::PobierzOpis24(const std::string& aLinia) { return Wartosc(aLinia, "24"); }
+std::string T::PobierzOpis25(const std::string& aLinia) { return Wartosc(aLinia, "25"); }
+std::string T::PobierzOpis26(const std::string& aLinia) { return Wartosc(aLinia, "26"); }
+std::string T::PobierzNazweKontrah1(const std::string& aLinia) { return Wartosc(aLinia, "32"); }
+std::string T::PobierzNazweKontrah2(const std::string& aLinia) { return Wartosc(aLinia, "33"); }
 
 void T::PrzetworzSzczegoly(const std::string& aLinia) {
   using THak = std::string (T::*)(const std::string&);
   // Sub-field 27 belongs to the description too; the engine has no hook for it.
   static const struct {
-    const char* znacznik;
+    const char* kod;
     THak hak;
-  } opisy[] = {{">20", &T::PobierzOpis20}, {">21", &T::PobierzOpis21},
-               {">22", &T::PobierzOpis22}, {">23", &T::PobierzOpis23},
-               {">24", &T::PobierzOpis24}, {">25", &T::PobierzOpis25},
-               {">26", &T::PobierzOpis26}, {">27", nullptr}},
-    nazwy[] = {{">32", &T::PobierzNazweKontrah1}, {">33", &T::PobierzNazweKontrah2}};
+  } opisy[] = {{"20", &T::PobierzOpis20}, {"21", &T::PobierzOpis21}, {"22", &T::PobierzOpis22},
+               {"23", &T::PobierzOpis23}, {"24", &T::PobierzOpis24}, {"25", &T::PobierzOpis25},
+               {"26", &T::PobierzOpis26}, {"27", nullptr}},
+    nazwy[] = {{"32", &T::PobierzNazweKontrah1}, {"33", &T::PobierzNazweKontrah2}};
+  const auto jest = [&](const char* aKod) { return ZawieraTekst(aLinia, SEP + aKod); };
 
   if (ZawieraTekst(aLinia, ":86:")) {
-    const std::string kod = TekstMiedzy(aLinia, ":86:", ">");
+    const std::string kod = TekstMiedzy(aLinia, ":86:", SEP);
     fLokata = false;
     for (const char* lokata : {"426", "427", "401", "942", "090", "17", "90"}) fLokata = fLokata || kod == lokata;
   }
-  if (ZawieraTekst(aLinia, ">00")) fRodzajOper = Wartosc(aLinia, ">00");
-  if (ZawieraTekst(aLinia, ">30")) fNrBankuOd = PobierzNrBankuOd(aLinia);
-  if (ZawieraTekst(aLinia, ">31")) fIdentKontaOd = PobierzIdentKontaOd(aLinia);
+  if (jest("00")) fRodzajOper = Wartosc(aLinia, "00");
+  if (jest("30")) fNrBankuOd = PobierzNrBankuOd(aLinia);
+  if (jest("31")) fIdentKontaOd = PobierzIdentKontaOd(aLinia);
   if (!fNrBankuOd.empty() && !fIdentKontaOd.empty()) fKontoOd = fNrBankuOd + fIdentKontaOd;
   // Accounts given as "branch/number" or with a non-numeric bank code carry
   // a prefix of their own in front of the number.
@@ -71,9 +70,9 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
   else if (!fNrBankuOd.empty() && TylkoCyfry(fNrBankuOd) != fNrBankuOd)
     fKontoOd = Kopiuj(fIdentKontaOd, 3);
   for (const auto& o : opisy)
-    if (ZawieraTekst(aLinia, o.znacznik)) fOpisOper += o.hak ? (this->*o.hak)(aLinia) : Wartosc(aLinia, o.znacznik);
+    if (jest(o.kod)) fOpisOper += o.hak ? (this->*o.hak)(aLinia) : Wartosc(aLinia, o.kod);
   for (const auto& n : nazwy)
-    if (ZawieraTekst(aLinia, n.znacznik)) fNazwaKontrah += (this->*n.hak)(aLinia);
+    if (jest(n.kod)) fNazwaKontrah += (this->*n.hak)(aLinia);
   fAdresKontrah.clear();
 }
 

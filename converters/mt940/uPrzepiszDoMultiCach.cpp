@@ -10,8 +10,8 @@ using T = TPrzepiszDoMultiCach;
 void T::PrzetworzLinie(const std::string& aLinia) { TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia)); }
 
 std::string T::PobierzSeparator(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":86:"), 4, 1); }
-std::string T::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciaguBezCzesci(aLinia); }
-std::string T::PobierzNrKonta(const std::string& aLinia) { return NrKontaBezPL(aLinia); }
+std::string T::PobierzNrWyciagu(const std::string& aLinia) { return TylkoCyfry(NrWyciagu28C(aLinia)); }
+std::string T::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
 
 // Given the ":61:" line: the character after the amount's decimals, the
 // first letter of the transaction type (NTRF, NMSC ...), stands for PLN.
@@ -31,11 +31,11 @@ std::string T::PobierzWalute(const std::string& aLinia) {
 
 std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":60F:"), 2, 6); }
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaOperZR(aLinia); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
 std::string T::PobierzKwoteOper(const std::string& aLinia) { return KwotaOperZR(aLinia, false); }
 std::string T::PobierzKursOper(const std::string&) { return "1.00"; }
 
-std::string T::Wartosc(const std::string& aLinia, const char* aKod) const { return Podpole(aLinia, fSep + aKod, fSep); }
+std::string T::Wartosc(const std::string& aLinia, const char* aKod) const { return Podpole(aLinia, fSep, aKod); }
 
 // Cut at the next sub-field too: "<30" is mostly followed by "<31" on the
 // same line, whose digits are no part of the bank number.

@@ -14,18 +14,18 @@ void T::PrzetworzLinie(const std::string& aLinia) {
 }
 
 std::string T::PobierzSeparator(const std::string&) { return "<"; }
-std::string T::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciaguBezCzesci(aLinia); }
-std::string T::PobierzNrKonta(const std::string& aLinia) { return NrKontaBezPL(aLinia); }
+std::string T::PobierzNrWyciagu(const std::string& aLinia) { return TylkoCyfry(NrWyciagu28C(aLinia)); }
+std::string T::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
 // Given the opening balance, ":60F:C170315PLN...": the currency code.
 std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(aLinia, 13, 3); }
 std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":60F:"), 2, 6); }
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaOperZR(aLinia); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
 // These banks may group the digits of an amount with spaces.
 std::string T::PobierzKwoteOper(const std::string& aLinia) { return UsunWszystko(KwotaOperZR(aLinia, true), " "); }
 std::string T::PobierzKursOper(const std::string&) { return "1.00"; }
 
-std::string T::Wartosc(const std::string& aLinia, const char* aKod) const { return Podpole(aLinia, fSep + aKod, fSep); }
+std::string T::Wartosc(const std::string& aLinia, const char* aKod) const { return Podpole(aLinia, fSep, aKod); }
 
 std::string T::PobierzKontoOd(const std::string& aLinia) { return Wartosc(aLinia, "38"); }
 std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, "20"); }

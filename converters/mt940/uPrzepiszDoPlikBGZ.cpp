@@ -8,13 +8,6 @@
 
 namespace {
 
-// The opening balance with its currency and date: ":60F:" or ":60M:".
-std::string Saldo60(const std::string& aLinia) {
-  if (ZawieraTekst(aLinia, ":60F:")) return TekstZa(aLinia, ":60F:");
-  if (ZawieraTekst(aLinia, ":60M:")) return TekstZa(aLinia, ":60M:");
-  return aLinia;
-}
-
 // The first 12 "?"-separated fields; a missing one is empty.
 std::array<std::string_view, 12> Pola(std::string_view aTekst, char aSep) {
   std::array<std::string_view, 12> pola{};
@@ -46,43 +39,29 @@ std::string Zlacz(std::initializer_list<std::string_view> aCzesci) {
 
 std::string TPrzepiszDoPlikBGZ::PobierzSeparator(const std::string&) { return "?"; }
 
-std::string TPrzepiszDoPlikBGZ::PobierzNrWyciagu(const std::string& aLinia) {
-  const std::string nr = TekstZa(aLinia, ":28C:");
-  return ZawieraTekst(nr, "/") ? TekstPrzed(nr, "/") : nr;
-}
+std::string TPrzepiszDoPlikBGZ::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciagu28C(aLinia); }
 
 std::string TPrzepiszDoPlikBGZ::PobierzNrKonta(const std::string& aLinia) { return TekstZa(aLinia, ":25:"); }
 
-std::string TPrzepiszDoPlikBGZ::PobierzWalute(const std::string& aLinia) { return Kopiuj(Saldo60(aLinia), 8, 3); }
+std::string TPrzepiszDoPlikBGZ::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
 
-std::string TPrzepiszDoPlikBGZ::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(Saldo60(aLinia), 2, 6); }
+std::string TPrzepiszDoPlikBGZ::PobierzDateOtwarcia(const std::string& aLinia) {
+  return Kopiuj(TekstSalda60(aLinia), 2, 6);
+}
 
-std::string TPrzepiszDoPlikBGZ::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
+std::string TPrzepiszDoPlikBGZ::PobierzDateOper(const std::string& aLinia) {
+  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+}
 
 TWinienMa TPrzepiszDoPlikBGZ::PobierzStroneOper(const std::string& aLinia) {
-  const std::string t = TekstZa(aLinia, ":61:");
-  char znak = ZnakNa(t, 11);
-  if (znak == 'R' || znak == 'r') znak = ZnakNa(t, 12);  // RC/RD: a reversal
-  return (znak == 'C' || znak == 'c') ? wmKredyt : wmDebet;
+  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
 }
 
 std::string TPrzepiszDoPlikBGZ::PobierzKwoteOper(const std::string& aLinia) {
-  const std::string t = TekstZa(aLinia, ":61:");
-  return KwotaDoPrzecinka(Kopiuj(t, ZnakNa(t, 11) == 'R' ? 13 : 12));
+  return KwotaDoPrzecinka(ZaZnakiemStrony(TekstZa(aLinia, ":61:")));
 }
 
 std::string TPrzepiszDoPlikBGZ::PobierzKursOper(const std::string&) { return "1.00"; }
-
-void TPrzepiszDoPlikBGZ::PrzetworzSzczegoly(const std::string& aLinia) {
-  if (!fTerazSzczegoly) return;
-  if (!fLinieSzczeg.empty()) fLinieSzczeg += "\r\n";
-  fLinieSzczeg += aLinia;
-}
-
-void TPrzepiszDoPlikBGZ::CzyscOperacje() {
-  TmMT940Base::CzyscOperacje();
-  fLinieSzczeg.clear();
-}
 
 void TPrzepiszDoPlikBGZ::ZapiszOperacje() {
   const char sep = fSep.empty() ? '?' : fSep[0];
@@ -91,7 +70,6 @@ void TPrzepiszDoPlikBGZ::ZapiszOperacje() {
   fNazwaKontrah = Zlacz({p[4], " ", p[5], p[6], " ", p[7]});
   fOpisOper = Zlacz({p[8], " ", p[9], p[10], " ", p[11]});
   // The closing balance collected with the last operation is no description.
-  if (ZawieraTekst(fOpisOper, ":62M:")) fOpisOper = TekstPrzed(fOpisOper, ":62M:");
-  if (ZawieraTekst(fOpisOper, ":62F:")) fOpisOper = TekstPrzed(fOpisOper, ":62F:");
-  TmMT940Base::ZapiszOperacje();
+  fOpisOper = Utnij(Utnij(fOpisOper, ":62M:"), ":62F:");
+  TmMT940ZbieraneSzczegoly::ZapiszOperacje();
 }

@@ -2,11 +2,11 @@
 // BGŻ Home Banking: the details of an operation are collected and read by
 // position, the n-th "?"-separated field, when the operation is flushed.
 
-#include "core/mt940Base.h"
+#include "converters/mt940/uWspolneMT940.h"
 
-class TPrzepiszDoPlikBGZ : public TmMT940Base {
+class TPrzepiszDoPlikBGZ : public TmMT940ZbieraneSzczegoly {
  public:
-  using TmMT940Base::TmMT940Base;
+  explicit TPrzepiszDoPlikBGZ(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llCRLFMiedzy, false) {}
 
  protected:
   std::string PobierzSeparator(const std::string& aLinia) override;
@@ -18,10 +18,5 @@ class TPrzepiszDoPlikBGZ : public TmMT940Base {
   TWinienMa PobierzStroneOper(const std::string& aLinia) override;
   std::string PobierzKwoteOper(const std::string& aLinia) override;
   std::string PobierzKursOper(const std::string& aLinia) override;
-  void PrzetworzSzczegoly(const std::string& aLinia) override;
-  void CzyscOperacje() override;
   void ZapiszOperacje() override;
-
- private:
-  std::string fLinieSzczeg;
 };

@@ -1,7 +1,5 @@
 #include "converters/mt940/uPrzepiszDoPlikBSBrodnica.h"
 
-#include "converters/mt940/uNarzedziaMT940.h"
-#include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
 namespace {
@@ -18,9 +16,7 @@ std::string TPrzepiszDoPlikBSBrodnica::PobierzNrWyciagu(const std::string& aLini
 }
 
 std::string TPrzepiszDoPlikBSBrodnica::PobierzNrKonta(const std::string& aLinia) {
-  std::string konto = TekstZa(aLinia, ":25:");
-  std::erase_if(konto, [](char c) { return c < '0' || c > '9'; });
-  return konto;
+  return TylkoCyfry(TekstZa(aLinia, ":25:"));
 }
 
 // :60F:C170315PLN1000,00 read by position.
@@ -34,7 +30,7 @@ std::string TPrzepiszDoPlikBSBrodnica::PobierzDateOper(const std::string& aLinia
 
 // :61:170315C123,45NTRF: no entry date, the side right after the value date.
 TWinienMa TPrzepiszDoPlikBSBrodnica::PobierzStroneOper(const std::string& aLinia) {
-  return DuzaLiteraCp1250(ZnakNa(aLinia, 11)) == 'C' ? wmKredyt : wmDebet;
+  return StronaZnaku(Kopiuj(aLinia, 11));
 }
 
 std::string TPrzepiszDoPlikBSBrodnica::PobierzKwoteOper(const std::string& aLinia) {
@@ -43,21 +39,9 @@ std::string TPrzepiszDoPlikBSBrodnica::PobierzKwoteOper(const std::string& aLini
 
 std::string TPrzepiszDoPlikBSBrodnica::PobierzKursOper(const std::string&) { return "1"; }
 
-// The closing balance (":62F:" or ":62M:") is no part of the description.
-void TPrzepiszDoPlikBSBrodnica::PrzetworzSzczegoly(const std::string& aLinia) {
-  if (fTerazSzczegoly && !JestSaldoZamkniecia(aLinia)) fLinieSzczeg += aLinia + CRLF;
-}
-
-void TPrzepiszDoPlikBSBrodnica::CzyscOperacje() {
-  TmMT940Base::CzyscOperacje();
-  fLinieSzczeg.clear();
-}
-
 void TPrzepiszDoPlikBSBrodnica::ZapiszOperacje() {
   const std::string& s = fLinieSzczeg;
   fKontoOd = UsunWszystko(TekstPrzed(s, CRLF), ":86:");
-  std::string opis = ZamienTekst(CRLF, " ", UsunWszystko(TekstZa(s, CRLF), ":86:"));
-  if (ZawieraTekst(opis, ":62F:")) opis = TekstPrzed(opis, ":62F:");
-  fOpisOper = opis;
-  TmMT940Base::ZapiszOperacje();
+  fOpisOper = Utnij(ZamienTekst(CRLF, " ", UsunWszystko(TekstZa(s, CRLF), ":86:")), ":62F:");
+  TmMT940ZbieraneSzczegoly::ZapiszOperacje();
 }

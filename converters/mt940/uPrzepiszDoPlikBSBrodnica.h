@@ -3,11 +3,13 @@
 // first details line is the counterparty's account, the lines after it the
 // description, taken apart when the operation is flushed.
 
-#include "core/mt940Base.h"
+#include "converters/mt940/uWspolneMT940.h"
 
-class TPrzepiszDoPlikBSBrodnica : public TmMT940Base {
+class TPrzepiszDoPlikBSBrodnica : public TmMT940ZbieraneSzczegoly {
  public:
-  using TmMT940Base::TmMT940Base;
+  // Every details line followed by CR LF; the closing balance (":62F:" or
+  // ":62M:") is no part of the description.
+  explicit TPrzepiszDoPlikBSBrodnica(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llCRLFPoKazdej, true) {}
 
  protected:
   std::string PobierzSeparator(const std::string& aLinia) override;
@@ -19,10 +21,5 @@ class TPrzepiszDoPlikBSBrodnica : public TmMT940Base {
   TWinienMa PobierzStroneOper(const std::string& aLinia) override;
   std::string PobierzKwoteOper(const std::string& aLinia) override;
   std::string PobierzKursOper(const std::string& aLinia) override;
-  void PrzetworzSzczegoly(const std::string& aLinia) override;
-  void CzyscOperacje() override;
   void ZapiszOperacje() override;
-
- private:
-  std::string fLinieSzczeg;  // every details line followed by CR LF
 };

@@ -1,6 +1,6 @@
 #include "converters/mt940/uPrzepiszDoPlikPekoBiznes24.h"
 
-#include "converters/mt940/uNarzedziaMT940.h"
+#include "converters/mt940/uWspolneMT940.h"
 #include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
@@ -11,9 +11,7 @@ void TPrzepiszDoPlikPekoBiznes24::PrzetworzLinie(const std::string& aLinia) {
 std::string TPrzepiszDoPlikPekoBiznes24::PobierzSeparator(const std::string&) { return "<"; }
 
 std::string TPrzepiszDoPlikPekoBiznes24::PobierzNrWyciagu(const std::string& aLinia) {
-  std::string nr = NrWyciagu28C(aLinia);
-  std::erase_if(nr, [](char c) { return c < '0' || c > '9'; });
-  return nr;
+  return TylkoCyfry(NrWyciagu28C(aLinia));
 }
 
 std::string TPrzepiszDoPlikPekoBiznes24::PobierzNrKonta(const std::string& aLinia) {
@@ -35,18 +33,14 @@ std::string TPrzepiszDoPlikPekoBiznes24::PobierzDateOper(const std::string& aLin
 }
 
 TWinienMa TPrzepiszDoPlikPekoBiznes24::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnakuR(TekstZa(aLinia, ":61:"));
+  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
 }
 
 std::string TPrzepiszDoPlikPekoBiznes24::PobierzKwoteOper(const std::string& aLinia) {
-  const std::string t = TekstZa(aLinia, ":61:");
-  const bool storno = ZnakNa(t, 11) == 'R';
-  std::string kwota;
-  if (fWaluta) {
-    kwota = Kopiuj(t, storno ? 13 : 12);
-  } else {
+  std::string kwota = ZaZnakiemStrony(TekstZa(aLinia, ":61:"));
+  if (!fWaluta) {
     // In PLN statements one more character, an N, stands before the amount.
-    kwota = Kopiuj(t, storno ? 14 : 13);
+    kwota = Kopiuj(kwota, 2);
     if (!kwota.empty() && kwota[0] == 'N') kwota.erase(0, 1);
   }
   return TekstPrzed(kwota, "N");

@@ -1,15 +1,17 @@
 #include "converters/mt940/uWspolneMT940.h"
 
-#include "core/mt940Base.h"
-#include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
+
+namespace {
+
+const std::string CRLF = "\r\n";
+
+char DuzaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+}  // namespace
 
 std::string Utnij(std::string_view aWartosc, std::string_view aSep) {
   return ZawieraTekst(aWartosc, aSep) ? TekstPrzed(aWartosc, aSep) : std::string(aWartosc);
-}
-
-std::string Podpole(std::string_view aLinia, std::string_view aZnacznik, std::string_view aSep) {
-  return Utnij(TekstZa(aLinia, aZnacznik), aSep);
 }
 
 std::string TylkoCyfry(std::string_view aTekst) {
@@ -19,43 +21,66 @@ std::string TylkoCyfry(std::string_view aTekst) {
   return wynik;
 }
 
-std::string NrKontaBezPL(std::string_view aLinia) {
-  std::string konto = TekstZa(aLinia, ":25:");
-  if (ZawieraTekst(aLinia, "PL")) konto = UsunWszystko(konto, "PL");
+std::string TekstSalda60(std::string_view aLinia) {
+  if (ZawieraTekst(aLinia, ":60F:")) return TekstZa(aLinia, ":60F:");
+  if (ZawieraTekst(aLinia, ":60M:")) return TekstZa(aLinia, ":60M:");
+  return std::string(aLinia);
+}
+
+std::string NrWyciagu28C(std::string_view aLinia) { return Utnij(TekstZa(aLinia, ":28C:"), "/"); }
+
+std::string KontoBezPL(std::string_view aKonto) {
+  std::string konto = UsunWszystko(aKonto, "PL");
   for (const char* znak : {" ", "-", "/"}) konto = UsunWszystko(konto, znak);
   return konto;
 }
 
-std::string NrWyciaguBezCzesci(std::string_view aLinia) {
-  const std::string nr = TekstZa(aLinia, ":28C:");
-  return TylkoCyfry(ZawieraTekst(nr, "/") ? TekstPrzed(nr, "/") : nr);
+bool JestSaldoZamkniecia(std::string_view aLinia) {
+  return ZawieraTekst(aLinia, ":62F:") || ZawieraTekst(aLinia, ":62M:");
 }
 
-std::string KwotaNaPoczatku(std::string_view aTekst) {
-  std::string kwota = KwotaDoPrzecinka(std::string(aTekst));
-  const std::size_t przecinek = kwota.find(',');
-  if (przecinek != std::string::npos) {
-    std::size_t k = przecinek + 1;
-    while (k < kwota.size() && kwota[k] >= '0' && kwota[k] <= '9') ++k;
-    kwota.resize(k);
-  }
-  return kwota;
+TWinienMa StronaZnaku(std::string_view aZnak) {
+  const char znak = DuzaAscii(ZnakNa(aZnak, 1));
+  if (znak == 'R') return DuzaAscii(ZnakNa(aZnak, 2)) == 'D' ? wmKredyt : wmDebet;
+  return znak == 'C' ? wmKredyt : wmDebet;
 }
 
-TWinienMa StronaOperZR(std::string_view aLinia) {
-  const std::string t = TekstZa(aLinia, ":61:");
-  char znak = ZnakNa(t, 11);
-  if (DuzaLiteraCp1250(znak) == 'R') znak = ZnakNa(t, 12);
-  return DuzaLiteraCp1250(znak) == 'C' ? wmKredyt : wmDebet;
+std::string ZaZnakiemStrony(std::string_view aTekst61) {
+  return Kopiuj(aTekst61, ZnakNa(aTekst61, 11) == 'R' ? 13 : 12);
 }
 
 std::string KwotaOperZR(std::string_view aLinia, bool aTylkoN) {
-  const std::string t = TekstZa(aLinia, ":61:");
-  std::string kwota = Kopiuj(t, ZnakNa(t, 11) == 'R' ? 13 : 12);
+  std::string kwota = ZaZnakiemStrony(TekstZa(aLinia, ":61:"));
   const char pierwszy = ZnakNa(kwota, 1);
   if (aTylkoN ? pierwszy == 'N' : (pierwszy != '\0' && (pierwszy < '0' || pierwszy > '9'))) kwota.erase(0, 1);
-  kwota = KwotaNaPoczatku(kwota);
-  const std::size_t znaczaca = kwota.find_first_not_of('0');
-  kwota.erase(0, znaczaca == std::string::npos ? kwota.size() : znaczaca);
+  kwota = KwotaDoPrzecinka(kwota);
+  UsunZnakiWiodace(kwota, '0');
   return kwota;
+}
+
+std::string Podpole(std::string_view aTekst, std::string_view aSep, std::string_view aKod) {
+  const std::string znacznik = std::string(aSep) + std::string(aKod);
+  if (aSep.empty() || !ZawieraTekst(aTekst, znacznik)) return {};
+  return Utnij(TekstZa(aTekst, znacznik), aSep);
+}
+
+void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initializer_list<const char*> aKody,
+                   std::string& aCel) {
+  for (const char* kod : aKody) aCel += Podpole(aLinia, aSep, kod);
+}
+
+TmMT940ZbieraneSzczegoly::TmMT940ZbieraneSzczegoly(IWlasciciel& aOwner, TLaczenieLinii aLaczenie,
+                                                   bool aBezSaldaZamkniecia)
+    : TmMT940Base(aOwner), fLaczenie(aLaczenie), fBezSaldaZamkniecia(aBezSaldaZamkniecia) {}
+
+void TmMT940ZbieraneSzczegoly::PrzetworzSzczegoly(const std::string& aLinia) {
+  if (!fTerazSzczegoly || (fBezSaldaZamkniecia && JestSaldoZamkniecia(aLinia))) return;
+  if (fLaczenie == llCRLFMiedzy && !fLinieSzczeg.empty()) fLinieSzczeg += CRLF;
+  fLinieSzczeg += aLinia;
+  if (fLaczenie == llCRLFPoKazdej) fLinieSzczeg += CRLF;
+}
+
+void TmMT940ZbieraneSzczegoly::CzyscOperacje() {
+  TmMT940Base::CzyscOperacje();
+  fLinieSzczeg.clear();
 }

@@ -1,35 +1,86 @@
 #pragma once
-// Pieces that several MT940 dialects read the same way: sub-field values cut
-// at the separator, the own account without "PL" and punctuation, and the
-// ":61:" line as MultiCash writes it.
+// What several MT940 dialects read the same way: header values, the side of
+// an operation with its reversal mark, numbered sub-fields of the details,
+// and the collecting of an operation's details lines for the dialects that
+// take them apart only when the operation is written.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "core/uListaPlikImp.h"
+#include "core/mt940Base.h"
+
+// --- Pieces of text ----------------------------------------------------------
 
 // The value up to the first separator, or the whole value without one.
 std::string Utnij(std::string_view aWartosc, std::string_view aSep);
-// Text after the marker (separator and code), cut at the next separator.
-std::string Podpole(std::string_view aLinia, std::string_view aZnacznik, std::string_view aSep);
 // Every character that is not a decimal digit removed.
 std::string TylkoCyfry(std::string_view aTekst);
 
-// Text after ":25:"; every "PL" removed when the line holds one, then every
-// space, "-" and "/".
-std::string NrKontaBezPL(std::string_view aLinia);
-// Text after ":28C:" up to the first "/", digits only.
-std::string NrWyciaguBezCzesci(std::string_view aLinia);
+// --- Statement header --------------------------------------------------------
 
-// The amount at the start of the text: up to the second digit after the
-// first ",", or up to the first non-digit after it, since an amount with one
-// decimal place is followed at once by the transaction type (100,5NTRF).
-std::string KwotaNaPoczatku(std::string_view aTekst);
+// The balance text after ":60F:" or, on an intermediate opening balance,
+// after ":60M:" (both carry the date and the currency at the same places).
+std::string TekstSalda60(std::string_view aLinia);
+// The text after ":28C:", cut before its first "/" (number/sequence).
+std::string NrWyciagu28C(std::string_view aLinia);
+// An account number as the banks print it (PL12 3456-7890 / ...) reduced to
+// its digits: every "PL", then every space, "-" and "/" removed.
+std::string KontoBezPL(std::string_view aKonto);
+// The closing balance (":62F:" or ":62M:") ends an operation; it is no
+// detail of it.
+bool JestSaldoZamkniecia(std::string_view aLinia);
 
-// The ":61:" line: character 11 of the text after the tag is the side, or,
-// after a reversal mark "R", character 12; "C" is a credit.
-TWinienMa StronaOperZR(std::string_view aLinia);
-// The amount of the ":61:" line: from character 12 (13 after "R"), without a
-// funds-code character in front (any non-digit, or only "N" when aTylkoN),
-// as KwotaNaPoczatku cuts it, leading zeros dropped.
+// --- The ":61:" line -------------------------------------------------------
+
+// The side of the debit/credit mark that aZnak starts with: C is money in,
+// D money out; a reversal turns the side round, so RC (a credit taken back)
+// is money out and RD (a debit taken back) money in. Letter case is ignored;
+// any other mark counts as money out.
+TWinienMa StronaZnaku(std::string_view aZnak);
+// The :61: text after the mark at its 11th character: from character 12, or
+// from 13 after a reversal mark "R" (a capital only, as the banks write it).
+std::string ZaZnakiemStrony(std::string_view aTekst61);
+// The amount of the ":61:" line in the MultiCash layout: after the mark,
+// without a funds-code character in front (any non-digit, or only "N" when
+// aTylkoN), as KwotaDoPrzecinka cuts it, leading zeros dropped.
 std::string KwotaOperZR(std::string_view aLinia, bool aTylkoN);
+
+// --- Numbered sub-fields of the details ---------------------------------------
+
+// The value of the sub-field aSep + aKod ("~20"): the text after the marker
+// up to the next separator. Empty when the marker is absent (letter case as
+// written) or there is no separator.
+std::string Podpole(std::string_view aTekst, std::string_view aSep, std::string_view aKod);
+// Appends to aCel the values of the sub-fields of aKody present in the line,
+// in the order given, with nothing between them.
+void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initializer_list<const char*> aKody,
+                   std::string& aCel);
+
+// --- Dialects that read the details when the operation is written -----------
+
+// How the collected details lines are joined.
+enum TLaczenieLinii {
+  llJednymCiagiem,  // nothing between the lines: a wrapped value goes on as it was
+  llCRLFMiedzy,     // CR LF between the lines, none after the last
+  llCRLFPoKazdej,   // CR LF after every line
+};
+
+// Collects the details lines of the pending operation into fLinieSzczeg,
+// from its ":86:" line on, and empties them with the operation. The dialect
+// takes them apart in its ZapiszOperacje before the engine's flush.
+class TmMT940ZbieraneSzczegoly : public TmMT940Base {
+ public:
+  // aBezSaldaZamkniecia: the closing-balance line is left out of the details.
+  TmMT940ZbieraneSzczegoly(IWlasciciel& aOwner, TLaczenieLinii aLaczenie, bool aBezSaldaZamkniecia);
+
+ protected:
+  void PrzetworzSzczegoly(const std::string& aLinia) override;
+  void CzyscOperacje() override;
+
+  std::string fLinieSzczeg;
+
+ private:
+  const TLaczenieLinii fLaczenie;
+  const bool fBezSaldaZamkniecia;
+};

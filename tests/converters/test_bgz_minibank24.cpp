@@ -61,8 +61,8 @@ TEST(Bgz, StronaIKwotaZLinii61) {
   } przypadki[] = {
       {":61:1703150315C1234,50NTRF", "1234.5", "0"},
       {":61:1703150315D99,99NTRF", "0", "99.99"},
-      {":61:1703150315RC5,00NTRF", "5", "0"},    // reversal of a debit: money in
-      {":61:1703150315RD5,10NTRF", "0", "5.1"},  // reversal of a credit: money out
+      {":61:1703150315RC5,00NTRF", "0", "5"},    // a credit taken back: money out
+      {":61:1703150315RD5,10NTRF", "5.1", "0"},  // a debit taken back: money in
       {":61:1703150315c7,00NTRF", "7", "0"},     // side letters in either case
       {":61:1703150315C1000NTRF", "1000", "0"},  // no comma: the digits, not a guess of two
       {":61:1703150315D7,5NTRF", "0", "7.5"},    // one decimal digit: not cut into the code

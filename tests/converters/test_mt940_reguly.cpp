@@ -38,20 +38,21 @@ TEST(RegulyMT940, KwotaStronaIKolumnyPLNZLinii61) {
     const char* rozchod;
     const char* plnRozchod;
   } przypadki[] = {
-      // ING: no funds code, zero padding, the type S020 ends the amount; R moves everything one place.
+      // ING: no funds code, zero padding, the type S020 ends the amount; R moves everything one place
+      // and turns the side round.
       {riMT940ING, "PLN", ":61:1703150315D000000000010,00S020", "0", "0", "10", "10"},
-      {riMT940ING, "PLN", ":61:1703150315RC000000000001,50S020", "1.5", "1.5", "0", "0"},
+      {riMT940ING, "PLN", ":61:1703150315RC000000000001,50S020", "0", "0", "1.5", "1.5"},
       // Pekao: a PLN statement has the funds code N before the amount, a foreign one has not.
       {riPekaoBizes24, "PLN", ":61:1703150315DN12,00NTRF", "0", "0", "12", "12"},
-      {riPekaoBizes24, "PLN", ":61:1703150315RCN12,00NTRF", "12", "12", "0", "0"},
+      {riPekaoBizes24, "PLN", ":61:1703150315RCN12,00NTRF", "0", "0", "12", "12"},
       {riPekaoBizes24, "PLN", ":61:1703150315DNN12,00NTRF", "0", "0", "12", "12"},
       {riPekaoBizes24, "EUR", ":61:1703150315D7,50NTRF", "0", "0", "7.5", "0"},
-      {riPekaoBizes24, "EUR", ":61:1703150315RD7,50NTRF", "0", "0", "7.5", "0"},
+      {riPekaoBizes24, "EUR", ":61:1703150315RD7,50NTRF", "7.5", "0", "0", "0"},
       // BRE: PLN only where the 16th character is the funds code N.
       {riBreBank, "EUR", ":61:1703150315CN5,00NTRF", "5", "5", "0", "0"},
       {riBreBank, "PLN", ":61:1703150315CR5,00NTRF", "5", "0", "0", "0"},
       {riBankPocztowy, "PLN", ":61:1703150315D20,00S034", "0", "0", "20", "20"},
-      {riHSBC, "PLN", ":61:1703150315RC0000000500,00NTRF", "500", "500", "0", "0"},
+      {riHSBC, "PLN", ":61:1703150315RC0000000500,00NTRF", "0", "0", "500", "500"},
       {riHSBC, "USD", ":61:1703150315D0000000500,00NTRF", "0", "0", "500", "0"},
       {riBSBrodnica, "PLN", ":61:170315d20,005NMSC", "0", "0", "20", "20"},
   };

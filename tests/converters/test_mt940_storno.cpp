@@ -1,0 +1,92 @@
+// Reversal entries of the ":61:" line. RC takes a credit back (money out),
+// RD a debit (money in): a statement with reversals must add up to the
+// change of its balances in every dialect that reads them.
+
+#include <gtest/gtest.h>
+
+#include "converters/mt940/uWspolneMT940.h"
+#include "tests/converters/PomocMT940.h"
+
+namespace {
+
+TEST(Storno, ZnakStronyIStorna) {
+  const struct {
+    const char* znak;
+    TWinienMa strona;
+  } przypadki[] = {
+      {"C", wmKredyt}, {"c", wmKredyt}, {"CN5,00", wmKredyt},
+      {"D", wmDebet}, {"d", wmDebet},
+      {"RC", wmDebet}, {"rc", wmDebet}, {"rC", wmDebet}, {"RCN5,00", wmDebet},
+      {"RD", wmKredyt}, {"rd", wmKredyt}, {"Rd", wmKredyt}, {"RD5,00NTRF", wmKredyt},
+      // Marks the banks do not write count as money out, as they always did.
+      {"R", wmDebet}, {"", wmDebet}, {"RX", wmDebet}, {"X", wmDebet}, {"1", wmDebet},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(StronaZnaku(p.znak), p.strona) << '"' << p.znak << '"';
+}
+
+// The operations of one statement: credit 100, debit 30, RC 20, RD 5, so the
+// balance grows by 55,00 (with the letter after R read as the side it would
+// grow by 85,00).
+struct TDialekt {
+  TRodzImport id;
+  const char* nazwa;
+  const char* c;
+  const char* d;
+  const char* rc;
+  const char* rd;
+  const char* naglowek86;
+};
+
+const TDialekt DIALEKTY[] = {
+    {riMT940ING, "ING", "1703150315C000000000100,00S020", "1703150315D000000000030,00S020",
+     "1703150315RC000000000020,00S020", "1703150315RD000000000005,00S020", ":86:020~20x"},
+    {riPekaoBizes24, "Pekao", "1703150315CN100,00NTRF", "1703150315DN30,00NTRF", "1703150315RCN20,00NTRF",
+     "1703150315RDN5,00NTRF", ":86:020<20x"},
+    {riHSBC, "HSBC", "1703150315C0000000100,00NTRF", "1703150315D0000000030,00NTRF", "1703150315RC0000000020,00NTRF",
+     "1703150315RD0000000005,00NTRF", ":86:X"},
+    {riBGZ, "BGZ", "1703150315C100,00NTRF", "1703150315D30,00NTRF", "1703150315RC20,00NTRF", "1703150315RD5,00NTRF",
+     ":86:020?00x"},
+    {riMultiCash, "MultiCash", "1703150315CN100,00NTRF", "1703150315DN30,00NTRF", "1703150315RCN20,00NTRF",
+     "1703150315RDN5,00NTRF", ":86:020?20x"},
+    {riPBSMultiCash, "PBS", "1703150315CN100,00NTRF", "1703150315DN30,00NTRF", "1703150315RCN20,00NTRF",
+     "1703150315RDN5,00NTRF", ":86:020<20x"},
+    {riTyskiBankSp, "BS Tychy", "1703150315CN100,00NTRF", "1703150315DN30,00NTRF", "1703150315RCN20,00NTRF",
+     "1703150315RDN5,00NTRF", ":86:020<20x"},
+    // These banks write a funds code after the side; a reversal written
+    // without one puts its second letter there, and its amount is read.
+    {riBreBank, "BRE", "1703150315CN100,00NTRF", "1703150315DN30,00NTRF", "1703150315RC20,00NTRF",
+     "1703150315RD5,00NTRF", ":86:TYT.: x"},
+    {riMT940Raifassen, "Raiffeisen", "1703150315CN100,00NTRF", "1703150315DN30,00NTRF", "1703150315RC20,00NTRF",
+     "1703150315RD5,00NTRF", ":86:020>20x"},
+    {riMinibank24, "Minibank24", "170315CN100,00NTRF", "170315DN30,00NTRF", "170315RC20,00NTRF", "170315RD5,00NTRF",
+     ":86:>20x"},
+};
+
+TEST(Storno, WyciagZeStornamiUzgadniaSieZSaldami) {
+  for (const auto& d : DIALEKTY) {
+    SCOPED_TRACE(d.nazwa);
+    std::string tresc = ":20:STORNO\r\n:25:PL61109010140000071219812874\r\n:28C:1\r\n:60F:C170315PLN1000,00\r\n";
+    for (const char* operacja : {d.c, d.d, d.rc, d.rd})
+      tresc += std::string(":61:") + operacja + "\r\n" + d.naglowek86 + "\r\n";
+    tresc += ":62F:C170315PLN1055,00\r\n";
+
+    TKatalogTymczasowy tmp;
+    TNagrywaczKomunikatow kom;
+    Zapisz(tmp / "wyciag.sta", tresc);
+    ASSERT_EQ(KonwertujTestowo(d.id, tmp / "wyciag.sta", tmp / "import.txt"), TWynikPrzebiegu::Sukces);
+
+    const TBilansWyciagow bilans = BilansWyciagow(tresc);
+    ASSERT_EQ(bilans.zmianaSald, 550000);
+    int linii = 0;
+    EXPECT_EQ(SaldoImportu(tmp / "import.txt", &linii), bilans.zmianaSald);
+    ASSERT_EQ(linii, 4);
+    // Each reversal in its own column, not only the sum.
+    const auto pola = PolaImportu(tmp / "import.txt");
+    EXPECT_EQ(pola[2][9], "0");
+    EXPECT_EQ(pola[2][11], "20");
+    EXPECT_EQ(pola[3][9], "5");
+    EXPECT_EQ(pola[3][11], "0");
+  }
+}
+
+}  // namespace
