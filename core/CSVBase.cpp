@@ -166,11 +166,7 @@ void TCSVBase::ZapiszOperacje() {
   p.DodOpis = fDodInfo;
 
   fLiniaDoZapisu = PrzygotujLinie(FormatujLinieImp(p));
-  UsunApostrofy(fLiniaDoZapisu);
-  if (fWielePlikow)
-    fListaPlikImp.Dodaj(fNrKontaWlasciciela, fLiniaDoZapisu);
-  else
-    fPlikTo->PiszLinie(fLiniaDoZapisu);
+  PrzekazLinieImportu(fLiniaDoZapisu, fWielePlikow, fListaPlikImp, fNrKontaWlasciciela, fPlikTo.get());
 }
 
 void TCSVBase::RaportujBlad(const char* aKomunikat, const std::string& aOpis) {

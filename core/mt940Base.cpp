@@ -200,11 +200,7 @@ void TmMT940Base::ZapiszOperacje() {
   p.KontoWirtKontrah = fKontoOdWirt;
 
   fLiniaDoZapisu = FormatujLinieImp(p);
-  UsunApostrofy(fLiniaDoZapisu);
-  if (fWielePlikow)
-    fListaPlikImp.Dodaj(fNrKontaWlasciciela, fLiniaDoZapisu);
-  else
-    fPlikTo->PiszLinie(fLiniaDoZapisu);
+  PrzekazLinieImportu(fLiniaDoZapisu, fWielePlikow, fListaPlikImp, fNrKontaWlasciciela, fPlikTo.get());
   CzyscOperacje();
 }
 

@@ -107,6 +107,15 @@ std::string FormatujLinieImp(const TPolaLiniiImp& p) {
 
 void UsunApostrofy(std::string& aLinia) { std::erase(aLinia, '\''); }
 
+void PrzekazLinieImportu(std::string& aLinia, bool aWielePlikow, TListaPlikImp& aLista, const std::string& aKonto,
+                         TPlikWyjsciowy* aPlik) {
+  UsunApostrofy(aLinia);
+  if (aWielePlikow)
+    aLista.Dodaj(aKonto, aLinia);
+  else
+    aPlik->PiszLinie(aLinia);
+}
+
 TPlikImp::TPlikImp(std::string aNazwaPlik, std::string aExt)
     : fNazwaPlik(std::move(aNazwaPlik)), fExt(std::move(aExt)) {}
 

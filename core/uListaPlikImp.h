@@ -86,6 +86,14 @@ class TListaPlikImp {
   std::string fExt;
 };
 
+class TPlikWyjsciowy;
+
+// The last step of both engines' flush: the apostrophes go (the accounting
+// program's import does not take them), then the line goes to its own
+// account's buffer in per-account mode, else at once to the output file.
+void PrzekazLinieImportu(std::string& aLinia, bool aWielePlikow, TListaPlikImp& aLista, const std::string& aKonto,
+                         TPlikWyjsciowy* aPlik);
+
 // The account text becomes a file name in the output folder: it must be a
 // plain name (no path delimiters, no "..", no control characters, not empty).
 // Throws EBlad with a message that names the account otherwise.

@@ -54,12 +54,17 @@ bool TCzytnikLinii::CzytajLinie(std::string& aLinia) {
   }
 }
 
-long long PoliczLinie(const std::string& aPlik) {
-  TCzytnikLinii czytnik(aPlik);
+long long PoliczLinie(TCzytnikLinii& aCzytnik) {
   std::string linia;
   long long ile = 0;
-  while (czytnik.CzytajLinie(linia)) ++ile;
+  while (aCzytnik.CzytajLinie(linia)) ++ile;
+  aCzytnik.NaPoczatek();
   return ile;
+}
+
+long long PoliczLinie(const std::string& aPlik) {
+  TCzytnikLinii czytnik(aPlik);
+  return PoliczLinie(czytnik);
 }
 
 TPlikWyjsciowy::TPlikWyjsciowy(const std::string& aPlik) : fNazwa(aPlik) {

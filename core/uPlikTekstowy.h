@@ -30,7 +30,9 @@ class TCzytnikLinii {
   std::size_t fPoz = 0, fIle = 0;
 };
 
-// Number of lines as TCzytnikLinii reads them.
+// Number of lines as TCzytnikLinii reads them; the reader is left at the
+// start of its file again.
+long long PoliczLinie(TCzytnikLinii& aCzytnik);
 long long PoliczLinie(const std::string& aPlik);
 
 class TPlikWyjsciowy {

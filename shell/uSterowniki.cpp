@@ -22,11 +22,7 @@ class TKonwersjaMT940 : public TKonwersja {
 
   bool Przetworz(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno) override {
     TCzytnikLinii wejscie(aUstawienia.PlikFrom());
-    long long linie = 0;
-    std::string linia;
-    while (wejscie.CzytajLinie(linia)) ++linie;
-    aOkno.StartPostepu(linie);
-    wejscie.NaPoczatek();
+    aOkno.StartPostepu(PoliczLinie(wejscie));
 
     const TKonfigMT940& k = fFormat.MT940;
     Ustaw(k.WalutaJestWNagl, *fKonwerter, &TmMT940Base::WalutaJestWNagl);
