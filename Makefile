@@ -10,6 +10,11 @@ PACKAGES += qt6-base-dev libgl-dev
 PACKAGES += chromium chromium-driver python3-selenium
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMT940ZK_WERROR=ON -DMT940ZK_GUI=ON
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# A compiler cache, when the machine has one, makes rebuilds of other checkouts quick.
+CCACHE   := $(shell command -v ccache 2>/dev/null)
+ifneq ($(CCACHE),)
+CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)
+endif
 
 .PHONY: all deps configure build test run gui bench clean
 

@@ -1,6 +1,7 @@
 #include "core/mt940Base.h"
 
 #include "core/uBledy.h"
+#include "core/uKonwerterWlasny.h"
 #include "core/uPlikTekstowy.h"
 #include "core/uPliki.h"
 #include "core/uStronyKodowe.h"
@@ -47,15 +48,7 @@ TmMT940Base::TmMT940Base(IWlasciciel& aOwner)
 TmMT940Base::~TmMT940Base() = default;
 
 bool TmMT940Base::PlikiOk(const std::string& APlikOd, const std::string& APlikDo) {
-  if (!PlikIstnieje(APlikOd)) {
-    KomInformacja("Brak pliku wejściowego: " + APlikOd, 100);
-    return false;
-  }
-  if (APlikDo.empty()) {
-    KomInformacja("Nie określono pliku wynikowego!", 100);
-    return false;
-  }
-  return true;
+  return SprawdzPlikiKonwersji(APlikOd, APlikDo);
 }
 
 bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyjscie, bool aWielePlikow) {

@@ -13,6 +13,7 @@
 #include "converters/mt940/uPrzepiszDoPlikBGZ.h"
 #include "converters/mt940/uPrzepiszDoPlikBSBrodnica.h"
 #include "converters/mt940/uPrzepiszDoPlikPekoBiznes24.h"
+#include "core/uKonwerterWlasny.h"
 
 namespace {
 
@@ -23,6 +24,17 @@ std::unique_ptr<TmMT940Base> MT940(IWlasciciel& aOwner) {
 
 template <class T>
 std::unique_ptr<TCSVBase> CSV(IWlasciciel& aOwner) {
+  return std::make_unique<T>(aOwner);
+}
+
+// Rows of drivers A and B name only their factory after the filter.
+template <class T>
+std::unique_ptr<TKonwerterA> A(IWlasciciel& aOwner) {
+  return std::make_unique<T>(aOwner);
+}
+
+template <class T>
+std::unique_ptr<TKonwerterB> B(IWlasciciel& aOwner) {
   return std::make_unique<T>(aOwner);
 }
 
@@ -109,8 +121,8 @@ bool TFormat::Obslugiwany() const {
   switch (Sterownik) {
     case TSterownik::C: return FabrykaMT940 != nullptr;
     case TSterownik::D: return FabrykaCSV != nullptr;
-    case TSterownik::A:
-    case TSterownik::B: return false;
+    case TSterownik::A: return FabrykaA != nullptr;
+    case TSterownik::B: return FabrykaB != nullptr;
   }
   return false;
 }

@@ -12,6 +12,8 @@
 
 class TmMT940Base;
 class TCSVBase;
+class TKonwerterA;
+class TKonwerterB;
 
 // How the run drives a converter family.
 enum class TSterownik {
@@ -40,6 +42,8 @@ struct TKonfigCSV {
 
 using TFabrykaMT940 = std::unique_ptr<TmMT940Base> (*)(IWlasciciel&);
 using TFabrykaCSV = std::unique_ptr<TCSVBase> (*)(IWlasciciel&);
+using TFabrykaA = std::unique_ptr<TKonwerterA> (*)(IWlasciciel&);
+using TFabrykaB = std::unique_ptr<TKonwerterB> (*)(IWlasciciel&);
 
 struct TFormat {
   int Pozycja;              // place in the list; what "-f" and the settings store
@@ -52,6 +56,8 @@ struct TFormat {
   TKonfigCSV CSV{};
   TFabrykaMT940 FabrykaMT940 = nullptr;
   TFabrykaCSV FabrykaCSV = nullptr;
+  TFabrykaA FabrykaA = nullptr;  // driver A
+  TFabrykaB FabrykaB = nullptr;  // driver B
 
   // A converter class exists for this format in this build.
   bool Obslugiwany() const;

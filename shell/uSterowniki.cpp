@@ -2,6 +2,7 @@
 
 #include "core/CSVBase.h"
 #include "core/mt940Base.h"
+#include "core/uKonwerterWlasny.h"
 #include "core/uPlikTekstowy.h"
 
 namespace {
@@ -69,6 +70,59 @@ class TKonwersjaCSV : public TKonwersja {
   bool fWielePlikow = false;
 };
 
+// Driver A: the run opens the input (counting its lines for the progress)
+// and creates the output; the converter reads and writes through both.
+class TKonwersjaA : public TKonwersja {
+ public:
+  TKonwersjaA(const TFormat& aFormat, IOknoPrzebiegu& aOkno) : fKonwerter(aFormat.FabrykaA(aOkno)) {}
+
+  bool PlikiOk(const std::string& APlikOd, const std::string& APlikDo) override {
+    return fKonwerter->PlikiOk(APlikOd, APlikDo);
+  }
+
+  bool Przetworz(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno) override {
+    TCzytnikLinii wejscie(aUstawienia.PlikFrom());
+    aOkno.StartPostepu(PoliczLinie(wejscie));
+    TPlikWyjsciowy wyjscie(aUstawienia.PlikTo());
+    const bool wynik = fKonwerter->Prztworz(wejscie, wyjscie);
+    wyjscie.Zamknij();
+    return wynik;
+  }
+
+  bool WielePlikow() const override { return false; }
+  bool RaportMaWpisy() const override { return false; }
+
+ private:
+  std::unique_ptr<TKonwerterA> fKonwerter;
+};
+
+// Driver B: no name check; the run opens the input only to count its lines
+// (a missing input fails here, before the output is created) and creates the
+// output; the converter reads its input by name.
+class TKonwersjaB : public TKonwersja {
+ public:
+  TKonwersjaB(const TFormat& aFormat, IOknoPrzebiegu& aOkno) : fKonwerter(aFormat.FabrykaB(aOkno)) {}
+
+  bool PlikiOk(const std::string&, const std::string&) override { return true; }
+
+  bool Przetworz(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno) override {
+    {
+      TCzytnikLinii wejscie(aUstawienia.PlikFrom());
+      aOkno.StartPostepu(PoliczLinie(wejscie));
+    }
+    TPlikWyjsciowy wyjscie(aUstawienia.PlikTo());
+    const bool wynik = fKonwerter->Prztworz(aUstawienia.PlikFrom(), wyjscie);
+    wyjscie.Zamknij();
+    return wynik;
+  }
+
+  bool WielePlikow() const override { return false; }
+  bool RaportMaWpisy() const override { return false; }
+
+ private:
+  std::unique_ptr<TKonwerterB> fKonwerter;
+};
+
 }  // namespace
 
 std::unique_ptr<TKonwersja> UtworzKonwersje(const TFormat& aFormat, IOknoPrzebiegu& aOkno) {
@@ -76,8 +130,8 @@ std::unique_ptr<TKonwersja> UtworzKonwersje(const TFormat& aFormat, IOknoPrzebie
   switch (aFormat.Sterownik) {
     case TSterownik::C: return std::make_unique<TKonwersjaMT940>(aFormat, aOkno);
     case TSterownik::D: return std::make_unique<TKonwersjaCSV>(aFormat, aOkno);
-    case TSterownik::A:
-    case TSterownik::B: break;
+    case TSterownik::A: return std::make_unique<TKonwersjaA>(aFormat, aOkno);
+    case TSterownik::B: return std::make_unique<TKonwersjaB>(aFormat, aOkno);
   }
   return nullptr;
 }

@@ -1,0 +1,49 @@
+#pragma once
+// Converters that carry their own loop instead of an engine's hooks: the
+// first-generation MT940 converters and the XML converter (driver A: the run
+// opens the input and the output and passes both), and the first-generation
+// CSV converters (driver B: the run opens the output, the converter reads its
+// input by name). They keep no report and speak through the message entry
+// points; they produce the same import line as the engines.
+
+#include <string>
+
+#include "core/uUslugi.h"
+
+class TCzytnikLinii;
+class TPlikWyjsciowy;
+
+// The check every converter with a name check makes before a run: the input
+// exists and can be read, an output name is given. Shows its own message.
+bool SprawdzPlikiKonwersji(const std::string& APlikOd, const std::string& APlikDo);
+
+class TKonwerterWlasny {
+ public:
+  explicit TKonwerterWlasny(IWlasciciel& aOwner) : fOkno(aOwner) {}
+  virtual ~TKonwerterWlasny() = default;
+  TKonwerterWlasny(const TKonwerterWlasny&) = delete;
+  TKonwerterWlasny& operator=(const TKonwerterWlasny&) = delete;
+
+ protected:
+  IWlasciciel& fOkno;
+};
+
+// Driver A. The input is open at its start, the output created empty; the
+// caller closes both. Steps the progress once per input line, lets events
+// through and stops when the owner asks to.
+class TKonwerterA : public TKonwerterWlasny {
+ public:
+  using TKonwerterWlasny::TKonwerterWlasny;
+  virtual bool PlikiOk(const std::string& APlikOd, const std::string& APlikDo) {
+    return SprawdzPlikiKonwersji(APlikOd, APlikDo);
+  }
+  virtual bool Prztworz(TCzytnikLinii& aWejscie, TPlikWyjsciowy& aWyjscie) = 0;
+};
+
+// Driver B. No name check before the run; the output is created empty and
+// closed by the caller.
+class TKonwerterB : public TKonwerterWlasny {
+ public:
+  using TKonwerterWlasny::TKonwerterWlasny;
+  virtual bool Prztworz(const std::string& aPlikOd, TPlikWyjsciowy& aWyjscie) = 0;
+};
