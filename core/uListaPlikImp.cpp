@@ -42,12 +42,14 @@ void DopiszKwote(std::string& aLinia, TKwota aKwota) {
 }
 
 // A TAB or a line break inside a value would shift every later field of the
-// line, or split the line: they become spaces. Nothing else is touched.
+// line, or split the line, and the other control bytes (NUL, the SOH/ETX that
+// frame some banks' statements) are no text the accounting program can take:
+// every byte below 0x20 becomes a space. Nothing else is touched.
 void DopiszTekst(std::string& aLinia, const std::string& aTekst) {
   const std::size_t od = aLinia.size();
   aLinia += aTekst;
   for (std::size_t i = od; i < aLinia.size(); ++i)
-    if (aLinia[i] == '\t' || aLinia[i] == '\r' || aLinia[i] == '\n') aLinia[i] = ' ';
+    if (static_cast<unsigned char>(aLinia[i]) < 0x20) aLinia[i] = ' ';
 }
 
 void DopiszDwieCyfry(std::string& aLinia, int aWartosc) {

@@ -146,6 +146,14 @@ TEST(LiniaImportu, DwadziesciaSzescPolITekstyWartosci) {
   EXPECT_EQ(std::count(lt.begin(), lt.end(), '\t'), 25);
   EXPECT_EQ(lt.find('\r'), std::string::npos);
   EXPECT_NE(lt.find("\tA B  C\t"), std::string::npos);
+  // Nor any other control byte: NUL, the SOH/ETX framing of a statement.
+  TPolaLiniiImp c;
+  c.OpisOperacji = std::string("tytul-\x03\x01", 8) + std::string(1, '\0') + "x";
+  c.Kontrahent = "\x1f\x7f\xb1";
+  const std::string lc = FormatujLinieImp(c);
+  EXPECT_NE(lc.find("\ttytul-   x\t"), std::string::npos);
+  EXPECT_NE(lc.find("\t \x7f\xb1\t"), std::string::npos);
+  EXPECT_EQ(std::count(lc.begin(), lc.end(), '\t'), 25);
   std::string z = "O'Neil 'x'";
   UsunApostrofy(z);
   EXPECT_EQ(z, "ONeil x");
