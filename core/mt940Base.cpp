@@ -1,6 +1,7 @@
 #include "core/mt940Base.h"
 
 #include "core/uBledy.h"
+#include "core/uKontoBankowe.h"
 #include "core/uKonwerterWlasny.h"
 #include "core/uPlikTekstowy.h"
 #include "core/uPliki.h"
@@ -26,7 +27,36 @@ bool ZawieraBezWielkosciAscii(const std::string& aLinia, std::string_view aTag) 
   return false;
 }
 
+bool JestSaldoZamkniecia(std::string_view aLinia) {
+  return ZawieraTekst(aLinia, ":62F:") || ZawieraTekst(aLinia, ":62M:");
+}
+
 }  // namespace
+
+bool KoniecSzczegolow(std::string_view aLinia) {
+  if (JestSaldoZamkniecia(aLinia)) return true;
+  // The SOH and ETX bytes that frame a statement, and the blanks around them.
+  const auto ramka = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  std::size_t od = 0, do_ = aLinia.size();
+  while (od < do_ && ramka(aLinia[od])) ++od;
+  while (do_ > od && ramka(aLinia[do_ - 1])) --do_;
+  const std::string_view t = aLinia.substr(od, do_ - od);
+  if (t.empty()) {
+    // A line of framing bytes ends the details; a blank line does not.
+    for (const char c : aLinia)
+      if (c != ' ' && c != '\t') return true;
+    return false;
+  }
+  if (t == "-" || t.substr(0, 2) == "-}") return true;  // the trailer of a statement
+  // Any field tag at the start of the line (":20:", ":64:", ":65:", ":90D:" ...)
+  // but ":86:", the only one that carries details; the engine's own tags
+  // never get here.
+  const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };
+  const auto litera = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const bool pole = t.size() >= 4 && t[0] == ':' && cyfra(t[1]) && cyfra(t[2]) &&
+                    (t[3] == ':' || (t.size() >= 5 && litera(t[3]) && t[4] == ':'));
+  return pole && t.substr(0, 4) != ":86:";
+}
 
 std::string KwotaDoPrzecinka(const std::string& aTekst) {
   const auto cyfra = [&](std::size_t i) { return i < aTekst.size() && aTekst[i] >= '0' && aTekst[i] <= '9'; };
@@ -132,6 +162,11 @@ void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
     if (fWalutaJestWNaglOper && !fWalutaJestWPoz) fWaluta = PobierzWalute(aLinia);
     ++fLp;
     fOperacjaOczekuje = true;
+  } else if (KoniecSzczegolow(aLinia)) {
+    // The closing balance, the next statement's ":20:", the trailer and the
+    // framing bytes are no text of the last operation: its details end here.
+    fTerazSzczegoly = false;
+    if (JestSaldoZamkniecia(aLinia)) ZapiszOczekujaca();
   } else {
     if (ZawieraTekst(aLinia, ":86:")) {
       if (fSeparatorJestDef && fSep.empty()) fSep = PobierzSeparator(aLinia);
@@ -139,7 +174,6 @@ void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
       fTerazSzczegoly = true;
     }
     PrzetworzSzczegoly(aLinia);
-    if (ZawieraTekst(aLinia, ":62F:") || ZawieraTekst(aLinia, ":62M:")) ZapiszOczekujaca();
   }
 }
 
@@ -216,6 +250,18 @@ TData TmMT940Base::KonwertujDate(const std::string& aTekst, const std::string& a
   if (data) return *data;
   RaportujBladKonwersji("daty", aEtykieta);
   return TData{};
+}
+
+std::string TmMT940Base::KontoNRB(const std::string& aNumerPodstawowy) {
+  try {
+    return CyfryKontrolneNRB(aNumerPodstawowy) + aNumerPodstawowy;
+  } catch (const EBlad&) {
+    const std::string pokaz = Cp1250NaUtf8(aNumerPodstawowy.substr(0, 40)) + (aNumerPodstawowy.size() > 40 ? "…" : "");
+    fRaportRtf->AddPoz("Błąd w konwersji rachunku w linni " + std::to_string(fLp) + ", typ Konto kontrah.: '" + pokaz +
+                           "' zawiera znaki inne niż cyfry, zapisany bez cyfr kontrolnych",
+                       true, false);
+    return aNumerPodstawowy;
+  }
 }
 
 int TmMT940Base::KonwertujLiczbe(const std::string& aTekst, const std::string& aEtykieta) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/oShowRaportRtf.h"
 #include "core/uListaPlikImp.h"
@@ -79,6 +80,11 @@ class TmMT940Base {
   TKwota KonwertujKwote(const std::string& aTekst, const std::string& aEtykieta);
   TData KonwertujDate(const std::string& aTekst, const std::string& aEtykieta);
   int KonwertujLiczbe(const std::string& aTekst, const std::string& aEtykieta);
+  // The counterparty's account as an NRB: the check digits in front of the
+  // basic number (bank code and account). A number with anything but digits
+  // in it has none: it is kept as written, the report says so, and the
+  // conversion goes on.
+  std::string KontoNRB(const std::string& aNumerPodstawowy);
   // Flushes the pending operation, if there is one.
   void ZapiszOczekujaca();
 
@@ -119,6 +125,12 @@ class TmMT940Base {
   bool fOperacjaOczekuje = false;
   bool fPrzerwano = false;
 };
+
+// A line that ends the details of an operation: a closing balance, another
+// field tag than ":86:" at the start of the line (":20:", ":64:", ":65:" ...),
+// the "-" trailer of a statement, or a line of nothing but framing bytes
+// (SOH, ETX) and blanks.
+bool KoniecSzczegolow(std::string_view aLinia);
 
 // Amount text as the ":61:" line carries it: up to two decimal digits after
 // the first ","; without a "," the leading run of digits.

@@ -7,7 +7,7 @@
 class TPrzepiszDoBankPocztowy : public TmMT940ZbieraneSzczegoly {
  public:
   // The lines joined as they come; the closing balance is no detail.
-  explicit TPrzepiszDoBankPocztowy(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llJednymCiagiem, true) {}
+  explicit TPrzepiszDoBankPocztowy(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llJednymCiagiem) {}
 
  protected:
   std::string PobierzSeparator(const std::string& aLinia) override;

@@ -7,18 +7,34 @@
 
 namespace {
 
+// The key holds the word as a whole word ("Z RACH." holds RACH., "RODZAJ
+// SKŁADKI" holds no OD), letter case ignored.
+bool KluczZawieraSlowo(std::string_view aKlucz, std::string_view aSlowo) {
+  const std::string klucz = DuzeLiteryCp1250(aKlucz);
+  std::size_t od = 0;
+  while (od < klucz.size()) {
+    std::size_t koniec = klucz.find(' ', od);
+    if (koniec == std::string::npos) koniec = klucz.size();
+    if (std::string_view(klucz).substr(od, koniec - od) == aSlowo) return true;
+    od = koniec + 1;
+  }
+  return false;
+}
+
 // The value of the last ";"-separated field whose key (the text before its
-// first ":") contains one of the words, letter case ignored.
-std::string OstatniaWartosc(const std::string& aSzczegoly, std::initializer_list<const char*> aSlowa) {
+// first ":") holds one of the words. The ":86:" tag in front of the details
+// is no part of the first key.
+std::string OstatniaWartosc(std::string_view aSzczegoly, std::initializer_list<const char*> aSlowa) {
   std::string wynik;
+  if (aSzczegoly.starts_with(":86:")) aSzczegoly.remove_prefix(4);
   if (aSzczegoly.empty()) return wynik;
   std::size_t od = 0;
   for (;;) {
     const std::size_t koniec = aSzczegoly.find(';', od);
-    const std::string pole = aSzczegoly.substr(od, koniec == std::string::npos ? std::string::npos : koniec - od);
+    const std::string_view pole = aSzczegoly.substr(od, koniec == std::string::npos ? std::string::npos : koniec - od);
     const std::string klucz = TekstPrzed(pole, ":");
     for (const char* slowo : aSlowa) {
-      if (PozycjaTekstu(slowo, klucz) != 0) {
+      if (KluczZawieraSlowo(klucz, slowo)) {
         wynik = TekstZa(pole, ":");
         break;
       }
@@ -47,10 +63,11 @@ std::string TPrzepiszDoBreBank::PobierzNrKonta(const std::string& aLinia) {
   return UsunWszystko(konto, " ");
 }
 
-// The 16th character is the last letter of the currency (N for PLN, R for
-// EUR). Other currencies need only differ from PLN: one character serves.
+// The funds code after the mark (16th character of the line, one later after
+// a reversal) is the last letter of the currency: N for PLN, R for EUR.
+// Other currencies need only differ from PLN: one character serves.
 std::string TPrzepiszDoBreBank::PobierzWalute(const std::string& aLinia) {
-  if (ZnakNa(aLinia, 16) == 'N') return "PLN";
+  if (ZnakNa(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), 1) == 'N') return "PLN";
   const char znak = ZnakNa(aLinia, 12);
   return znak == '\0' ? std::string() : std::string(1, znak);
 }
@@ -68,7 +85,7 @@ TWinienMa TPrzepiszDoBreBank::PobierzStroneOper(const std::string& aLinia) {
 }
 
 std::string TPrzepiszDoBreBank::PobierzKwoteOper(const std::string& aLinia) {
-  const std::string kwota = Kopiuj(TekstZa(aLinia, ":61:"), 13);
+  const std::string kwota = Kopiuj(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), 2);
   return PozycjaTekstu("N", kwota) != 0 ? TekstPrzed(kwota, "N") : kwota;
 }
 

@@ -10,7 +10,7 @@ class TPrzepiszDoBreBank : public TmMT940ZbieraneSzczegoly {
  public:
   // The lines are joined as they come: a value wrapped onto the next line
   // goes on without a space. The closing balance is no detail.
-  explicit TPrzepiszDoBreBank(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llJednymCiagiem, true) {}
+  explicit TPrzepiszDoBreBank(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llJednymCiagiem) {}
 
  protected:
   void PrzetworzLinie(const std::string& aLinia) override;

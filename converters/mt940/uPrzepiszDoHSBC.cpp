@@ -55,7 +55,7 @@ void TPrzepiszDoHSBC::ZapiszOperacje() {
   if (!ZawieraTekst(s, CRLF)) {
     fOpisOper = Przyciety(TekstZa(s, ":86:"));
   } else {
-    std::string d = Utnij(Utnij(TekstZa(s, CRLF), ":62F"), ":62M");
+    std::string d = TekstZa(s, CRLF);
     if (ZawieraTekst(s, "/")) {
       // Structured details (/ORDP/.../REMI/...): the lines joined with a space.
       fOpisOper = ZamienTekst(CRLF, " ", d);

@@ -9,7 +9,7 @@ class TPrzepiszDoHSBC : public TmMT940ZbieraneSzczegoly {
  public:
   // The closing balance is no detail: collected, it would turn the single
   // details line of a statement's last operation into a name.
-  explicit TPrzepiszDoHSBC(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llCRLFMiedzy, true) {}
+  explicit TPrzepiszDoHSBC(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llCRLFMiedzy) {}
 
  protected:
   void PrzetworzLinie(const std::string& aLinia) override;

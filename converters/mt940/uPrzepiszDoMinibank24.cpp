@@ -12,8 +12,9 @@ std::string TPrzepiszDoMinibank24::PobierzNrKonta(const std::string& aLinia) {
   return KontoBezPL(TekstZa(aLinia, ":25:"));
 }
 
+// The funds code after the mark: N for PLN.
 std::string TPrzepiszDoMinibank24::PobierzWalute(const std::string& aLinia) {
-  const char znak = ZnakNa(TekstZa(aLinia, ":61:"), 8);
+  const char znak = ZnakNa(ZaZnakiem(TekstZa(aLinia, ":61:"), 7), 1);
   if (znak == 'N') return "PLN";
   return znak == '\0' ? std::string() : std::string(1, znak);
 }
@@ -31,10 +32,10 @@ TWinienMa TPrzepiszDoMinibank24::PobierzStroneOper(const std::string& aLinia) {
   return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 7));
 }
 
+// After the funds code, the :61: text without its last character.
 std::string TPrzepiszDoMinibank24::PobierzKwoteOper(const std::string& aLinia) {
-  const std::string t = TekstZa(aLinia, ":61:");
-  std::string kwota = Kopiuj(t, 9);
-  if (!kwota.empty() && t.size() >= 9) kwota.pop_back();
+  std::string kwota = Kopiuj(ZaZnakiem(TekstZa(aLinia, ":61:"), 7), 2);
+  if (!kwota.empty()) kwota.pop_back();
   return KwotaDoPrzecinka(kwota);
 }
 
@@ -44,8 +45,7 @@ void TPrzepiszDoMinibank24::ZapiszOperacje() {
   const std::string& s = fLinieSzczeg;
   if (ZawieraTekst(s, ">31")) fKontoOd = UsunWszystko(UsunWszystko(Podpole(s, ">", "31"), "-"), "\r\n");
   fOpisOper += UsunWszystko(Podpole(s, ">", "20"), "\r\n");
-  // The closing balance collected with the last operation is no part of the name.
-  fNazwaKontrah += UsunWszystko(Utnij(Utnij(Podpole(s, ">", "32"), ":62F:"), ":62M:"), "\r\n");
+  fNazwaKontrah += UsunWszystko(Podpole(s, ">", "32"), "\r\n");
   fAdresKontrah = fNazwaKontrah;
   TmMT940ZbieraneSzczegoly::ZapiszOperacje();
 }

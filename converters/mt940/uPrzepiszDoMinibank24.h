@@ -6,7 +6,7 @@
 
 class TPrzepiszDoMinibank24 : public TmMT940ZbieraneSzczegoly {
  public:
-  explicit TPrzepiszDoMinibank24(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llCRLFMiedzy, false) {}
+  explicit TPrzepiszDoMinibank24(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llCRLFMiedzy) {}
 
  protected:
   std::string PobierzSeparator(const std::string& aLinia) override;

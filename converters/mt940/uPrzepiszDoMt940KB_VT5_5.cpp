@@ -1,7 +1,6 @@
 #include "converters/mt940/uPrzepiszDoMt940KB_VT5_5.h"
 
 #include "converters/mt940/uWspolneMT940.h"
-#include "core/uKontoBankowe.h"
 #include "core/uTekst.h"
 
 using T = TPrzepiszDoMt940KB_VT5_5;
@@ -9,18 +8,18 @@ using T = TPrzepiszDoMt940KB_VT5_5;
 std::string T::PobierzSeparator(const std::string&) { return "<"; }
 std::string T::PobierzNrWyciagu(const std::string& aLinia) { return TekstZa(aLinia, ":28C:"); }
 std::string T::PobierzNrKonta(const std::string& aLinia) { return UsunWszystko(TekstZa(aLinia, ":25:"), " "); }
-std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":60F:"), 8, 3); }
-std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":60F:"), 2, 6); }
+std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
+std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
 
 TWinienMa T::PobierzStroneOper(const std::string& aLinia) {
   return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
 }
 
-// The amount stands from character 12; a transaction type written after it
-// would otherwise make every amount of such a file fail to convert.
+// The amount follows the mark; a transaction type written after it would
+// otherwise make every amount of such a file fail to convert.
 std::string T::PobierzKwoteOper(const std::string& aLinia) {
-  return KwotaDoPrzecinka(Kopiuj(TekstZa(aLinia, ":61:"), 12));
+  return KwotaDoPrzecinka(ZaZnakiemStrony(TekstZa(aLinia, ":61:")));
 }
 
 std::string T::PobierzKursOper(const std::string&) { return "1"; }
@@ -51,14 +50,12 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
                {"<26", &T::PobierzOpis26}},
     nazwy[] = {{"<27", &T::PobierzNazweKontrah1}, {"<28", &T::PobierzNazweKontrah2}, {"<29", &T::PobierzNazweKontrah3}};
 
+  const bool nowyNumer = ZawieraTekst(aLinia, "<30") || ZawieraTekst(aLinia, "<31");
   if (ZawieraTekst(aLinia, "<30")) fNrBankuOd = PobierzNrBankuOd(aLinia);
   if (ZawieraTekst(aLinia, "<31")) fIdentKontaOd = PobierzIdentKontaOd(aLinia);
-  if (!fNrBankuOd.empty() && !fIdentKontaOd.empty()) {
-    fKontoOd = fNrBankuOd + fIdentKontaOd;
-    // A number that is not all digits raises here; the engine reports the
-    // line and the conversion fails, the account staying without check digits.
-    fKontoOd = CyfryKontrolneNRB(fKontoOd) + fKontoOd;
-  }
+  // Worked out again only when a piece of it came, so a number that cannot
+  // take check digits is reported once.
+  if (nowyNumer && !fNrBankuOd.empty() && !fIdentKontaOd.empty()) fKontoOd = KontoNRB(fNrBankuOd + fIdentKontaOd);
   for (const auto& o : opisy)
     if (ZawieraTekst(aLinia, o.znacznik)) fOpisOper += (this->*o.hak)(aLinia);
   for (const auto& n : nazwy)

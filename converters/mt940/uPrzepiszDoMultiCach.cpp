@@ -29,7 +29,7 @@ std::string T::PobierzWalute(const std::string& aLinia) {
   return znak == '\0' ? std::string() : std::string(1, znak);
 }
 
-std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":60F:"), 2, 6); }
+std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
 TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
 std::string T::PobierzKwoteOper(const std::string& aLinia) { return KwotaOperZR(aLinia, false); }
@@ -62,16 +62,9 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
     nazwy[] = {{"32", &T::PobierzNazweKontrah1}, {"33", &T::PobierzNazweKontrah2}};
   const auto jest = [&](const char* aKod) { return ZawieraTekst(aLinia, fSep + aKod); };
 
-  // A line that starts neither with a separator nor with a tag carries the
-  // rest of the value left open at the end of the line before.
-  const bool ciagDalszy = aLinia.compare(0, fSep.size(), fSep) != 0 && ZnakNa(aLinia, 1) != ':';
-  if (ciagDalszy && !fOtwartyKod.empty()) {
-    const std::string reszta = Utnij(aLinia, fSep);
-    if (reszta.find_first_not_of(' ') != std::string::npos) {
-      if (fOtwartyKod >= "20" && fOtwartyKod <= "25") fOpisOper += reszta;
-      if (fOtwartyKod == "32" || fOtwartyKod == "33") fNazwaKontrah += reszta;
-    }
-  }
+  const auto ciag = fOtwarte.CiagDalszy(aLinia, fSep);
+  if (ciag.kod >= "20" && ciag.kod <= "25") fOpisOper += ciag.tekst;
+  if (ciag.kod == "32" || ciag.kod == "33") fNazwaKontrah += ciag.tekst;
 
   if (jest("30")) fNrBankuOd = PobierzNrBankuOd(aLinia);
   if (jest("38")) fKontoOd = PobierzKontoOd(aLinia);
@@ -88,18 +81,10 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
   for (const auto& n : nazwy)
     if (jest(n.kod)) fNazwaKontrah += (this->*n.hak)(aLinia);
   fAdresKontrah.clear();
-
-  // The last sub-field that starts on this line stays open for the next one.
-  std::string ostatni;
-  for (std::size_t p = aLinia.rfind(fSep); p != std::string::npos && ostatni.empty();
-       p = p == 0 ? std::string::npos : aLinia.rfind(fSep, p - 1)) {
-    const std::string kod = Kopiuj(aLinia, static_cast<long long>(p + fSep.size()) + 1, 2);
-    if (kod.size() == 2 && TylkoCyfry(kod) == kod) ostatni = kod;
-  }
-  if (!ostatni.empty() || !ciagDalszy) fOtwartyKod = ostatni;
+  fOtwarte.PoLinii(aLinia, fSep);
 }
 
 void T::CzyscOperacje() {
   TmMT940Base::CzyscOperacje();
-  fOtwartyKod.clear();
+  fOtwarte.Zamknij();
 }

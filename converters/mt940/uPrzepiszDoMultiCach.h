@@ -3,7 +3,7 @@
 // after the transaction code of the first ":86:" line of the file; the
 // details are read from the ":86:" line of each operation on.
 
-#include "core/mt940Base.h"
+#include "converters/mt940/uWspolneMT940.h"
 
 class TPrzepiszDoMultiCach : public TmMT940Base {
  public:
@@ -35,7 +35,6 @@ class TPrzepiszDoMultiCach : public TmMT940Base {
 
  private:
   std::string Wartosc(const std::string& aLinia, const char* aKod) const;
-  // Code of the sub-field still open at the end of the last details line:
-  // the bank may break a value over two lines.
-  std::string fOtwartyKod;
+  // The bank may break a value over two lines.
+  TOtwartePodpole fOtwarte;
 };

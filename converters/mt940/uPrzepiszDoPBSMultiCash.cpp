@@ -18,7 +18,7 @@ std::string T::PobierzNrWyciagu(const std::string& aLinia) { return TylkoCyfry(N
 std::string T::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
 // Given the opening balance, ":60F:C170315PLN...": the currency code.
 std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(aLinia, 13, 3); }
-std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":60F:"), 2, 6); }
+std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
 TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
 // These banks may group the digits of an amount with spaces.
@@ -49,6 +49,13 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
                {"26", &T::PobierzOpis26}};
   const auto jest = [&](const char* aKod) { return ZawieraTekst(aLinia, fSep + aKod); };
 
+  const auto ciag = fOtwarte.CiagDalszy(aLinia, fSep);
+  if (ciag.kod >= "20" && ciag.kod <= "26") fOpisOper += ciag.tekst;
+  // The space that follows sub-field 27 stays after its continued text.
+  if (ciag.kod == "27" && fNazwaKontrah.ends_with(' '))
+    fNazwaKontrah.insert(fNazwaKontrah.size() - 1, ciag.tekst);
+  if (ciag.kod == "28") fNazwaKontrah += ciag.tekst;
+
   if (jest("38")) fKontoOd = PobierzKontoOd(aLinia);
   for (const auto& o : opisy)
     if (jest(o.kod)) fOpisOper += (this->*o.hak)(aLinia);
@@ -56,4 +63,10 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
   if (jest("27")) fNazwaKontrah += PobierzNazweKontrah1(aLinia) + " ";
   if (jest("28")) fNazwaKontrah += PobierzNazweKontrah2(aLinia);
   fAdresKontrah.clear();
+  fOtwarte.PoLinii(aLinia, fSep);
+}
+
+void T::CzyscOperacje() {
+  TmMT940Base::CzyscOperacje();
+  fOtwarte.Zamknij();
 }

@@ -3,7 +3,7 @@
 // from the ":86:" line of each operation on; the currency comes from the
 // opening balance. RodzajImp tells which bank's code page the lines are in.
 
-#include "core/mt940Base.h"
+#include "converters/mt940/uWspolneMT940.h"
 #include "core/uRodzImport.h"
 
 class TPrzepiszDoPBSMultiCash : public TmMT940Base {
@@ -35,7 +35,10 @@ class TPrzepiszDoPBSMultiCash : public TmMT940Base {
   std::string PobierzNazweKontrah1(const std::string& aLinia) override;
   std::string PobierzNazweKontrah2(const std::string& aLinia) override;
   void PrzetworzSzczegoly(const std::string& aLinia) override;
+  void CzyscOperacje() override;
 
  private:
   std::string Wartosc(const std::string& aLinia, const char* aKod) const;
+  // A value broken over two lines goes on on the next one.
+  TOtwartePodpole fOtwarte;
 };

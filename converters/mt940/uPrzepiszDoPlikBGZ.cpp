@@ -69,7 +69,5 @@ void TPrzepiszDoPlikBGZ::ZapiszOperacje() {
   fKontoOd = Zlacz({p[3]});
   fNazwaKontrah = Zlacz({p[4], " ", p[5], p[6], " ", p[7]});
   fOpisOper = Zlacz({p[8], " ", p[9], p[10], " ", p[11]});
-  // The closing balance collected with the last operation is no description.
-  fOpisOper = Utnij(Utnij(fOpisOper, ":62M:"), ":62F:");
   TmMT940ZbieraneSzczegoly::ZapiszOperacje();
 }

@@ -6,7 +6,7 @@
 
 class TPrzepiszDoPlikBGZ : public TmMT940ZbieraneSzczegoly {
  public:
-  explicit TPrzepiszDoPlikBGZ(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llCRLFMiedzy, false) {}
+  explicit TPrzepiszDoPlikBGZ(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llCRLFMiedzy) {}
 
  protected:
   std::string PobierzSeparator(const std::string& aLinia) override;

@@ -34,7 +34,7 @@ TWinienMa TPrzepiszDoPlikBSBrodnica::PobierzStroneOper(const std::string& aLinia
 }
 
 std::string TPrzepiszDoPlikBSBrodnica::PobierzKwoteOper(const std::string& aLinia) {
-  return KwotaDoPrzecinka(Kopiuj(aLinia, 12));
+  return KwotaDoPrzecinka(ZaZnakiem(aLinia, 11));
 }
 
 std::string TPrzepiszDoPlikBSBrodnica::PobierzKursOper(const std::string&) { return "1"; }
@@ -42,6 +42,6 @@ std::string TPrzepiszDoPlikBSBrodnica::PobierzKursOper(const std::string&) { ret
 void TPrzepiszDoPlikBSBrodnica::ZapiszOperacje() {
   const std::string& s = fLinieSzczeg;
   fKontoOd = UsunWszystko(TekstPrzed(s, CRLF), ":86:");
-  fOpisOper = Utnij(ZamienTekst(CRLF, " ", UsunWszystko(TekstZa(s, CRLF), ":86:")), ":62F:");
+  fOpisOper = ZamienTekst(CRLF, " ", UsunWszystko(TekstZa(s, CRLF), ":86:"));
   TmMT940ZbieraneSzczegoly::ZapiszOperacje();
 }

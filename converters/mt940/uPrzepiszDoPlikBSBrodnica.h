@@ -7,9 +7,8 @@
 
 class TPrzepiszDoPlikBSBrodnica : public TmMT940ZbieraneSzczegoly {
  public:
-  // Every details line followed by CR LF; the closing balance (":62F:" or
-  // ":62M:") is no part of the description.
-  explicit TPrzepiszDoPlikBSBrodnica(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llCRLFPoKazdej, true) {}
+  // Every details line followed by CR LF.
+  explicit TPrzepiszDoPlikBSBrodnica(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llCRLFPoKazdej) {}
 
  protected:
   std::string PobierzSeparator(const std::string& aLinia) override;

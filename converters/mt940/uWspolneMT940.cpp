@@ -35,18 +35,14 @@ std::string KontoBezPL(std::string_view aKonto) {
   return konto;
 }
 
-bool JestSaldoZamkniecia(std::string_view aLinia) {
-  return ZawieraTekst(aLinia, ":62F:") || ZawieraTekst(aLinia, ":62M:");
-}
-
 TWinienMa StronaZnaku(std::string_view aZnak) {
   const char znak = DuzaAscii(ZnakNa(aZnak, 1));
   if (znak == 'R') return DuzaAscii(ZnakNa(aZnak, 2)) == 'D' ? wmKredyt : wmDebet;
   return znak == 'C' ? wmKredyt : wmDebet;
 }
 
-std::string ZaZnakiemStrony(std::string_view aTekst61) {
-  return Kopiuj(aTekst61, ZnakNa(aTekst61, 11) == 'R' ? 13 : 12);
+std::string ZaZnakiem(std::string_view aTekst, long long aPoz) {
+  return Kopiuj(aTekst, DuzaAscii(ZnakNa(aTekst, aPoz)) == 'R' ? aPoz + 2 : aPoz + 1);
 }
 
 std::string KwotaOperZR(std::string_view aLinia, bool aTylkoN) {
@@ -69,12 +65,33 @@ void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initiali
   for (const char* kod : aKody) aCel += Podpole(aLinia, aSep, kod);
 }
 
-TmMT940ZbieraneSzczegoly::TmMT940ZbieraneSzczegoly(IWlasciciel& aOwner, TLaczenieLinii aLaczenie,
-                                                   bool aBezSaldaZamkniecia)
-    : TmMT940Base(aOwner), fLaczenie(aLaczenie), fBezSaldaZamkniecia(aBezSaldaZamkniecia) {}
+bool TOtwartePodpole::Kontynuacja(std::string_view aLinia, std::string_view aSep) {
+  return !aSep.empty() && aLinia.substr(0, aSep.size()) != aSep && ZnakNa(aLinia, 1) != ':';
+}
+
+TOtwartePodpole::TCiagDalszy TOtwartePodpole::CiagDalszy(std::string_view aLinia, std::string_view aSep) const {
+  if (fKod.empty() || !Kontynuacja(aLinia, aSep)) return {};
+  std::string reszta = Utnij(aLinia, aSep);
+  if (reszta.find_first_not_of(' ') == std::string::npos) return {};
+  return {fKod, std::move(reszta)};
+}
+
+void TOtwartePodpole::PoLinii(std::string_view aLinia, std::string_view aSep) {
+  if (aSep.empty()) return;
+  std::string ostatni;
+  for (std::size_t p = aLinia.rfind(aSep); p != std::string_view::npos && ostatni.empty();
+       p = p == 0 ? std::string_view::npos : aLinia.rfind(aSep, p - 1)) {
+    const std::string kod = Kopiuj(aLinia, static_cast<long long>(p + aSep.size()) + 1, 2);
+    if (kod.size() == 2 && TylkoCyfry(kod) == kod) ostatni = kod;
+  }
+  if (!ostatni.empty() || !Kontynuacja(aLinia, aSep)) fKod = ostatni;
+}
+
+TmMT940ZbieraneSzczegoly::TmMT940ZbieraneSzczegoly(IWlasciciel& aOwner, TLaczenieLinii aLaczenie)
+    : TmMT940Base(aOwner), fLaczenie(aLaczenie) {}
 
 void TmMT940ZbieraneSzczegoly::PrzetworzSzczegoly(const std::string& aLinia) {
-  if (!fTerazSzczegoly || (fBezSaldaZamkniecia && JestSaldoZamkniecia(aLinia))) return;
+  if (!fTerazSzczegoly) return;
   if (fLaczenie == llCRLFMiedzy && !fLinieSzczeg.empty()) fLinieSzczeg += CRLF;
   fLinieSzczeg += aLinia;
   if (fLaczenie == llCRLFPoKazdej) fLinieSzczeg += CRLF;

@@ -27,9 +27,6 @@ std::string NrWyciagu28C(std::string_view aLinia);
 // An account number as the banks print it (PL12 3456-7890 / ...) reduced to
 // its digits: every "PL", then every space, "-" and "/" removed.
 std::string KontoBezPL(std::string_view aKonto);
-// The closing balance (":62F:" or ":62M:") ends an operation; it is no
-// detail of it.
-bool JestSaldoZamkniecia(std::string_view aLinia);
 
 // --- The ":61:" line -------------------------------------------------------
 
@@ -38,9 +35,14 @@ bool JestSaldoZamkniecia(std::string_view aLinia);
 // is money out and RD (a debit taken back) money in. Letter case is ignored;
 // any other mark counts as money out.
 TWinienMa StronaZnaku(std::string_view aZnak);
-// The :61: text after the mark at its 11th character: from character 12, or
-// from 13 after a reversal mark "R" (a capital only, as the banks write it).
-std::string ZaZnakiemStrony(std::string_view aTekst61);
+// What follows the debit/credit mark that stands at position aPoz of a :61:
+// text (or line): from aPoz + 1, or from aPoz + 2 after a reversal mark "R"
+// in either letter case. Everything a dialect reads at a fixed place after
+// the mark (funds code, amount) is read from here, so RC and RD move it by
+// one as they should.
+std::string ZaZnakiem(std::string_view aTekst, long long aPoz);
+// The same for the mark at the 11th character of the :61: text.
+inline std::string ZaZnakiemStrony(std::string_view aTekst61) { return ZaZnakiem(aTekst61, 11); }
 // The amount of the ":61:" line in the MultiCash layout: after the mark,
 // without a funds-code character in front (any non-digit, or only "N" when
 // aTylkoN), as KwotaDoPrzecinka cuts it, leading zeros dropped.
@@ -57,6 +59,27 @@ std::string Podpole(std::string_view aTekst, std::string_view aSep, std::string_
 void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initializer_list<const char*> aKody,
                    std::string& aCel);
 
+// --- A sub-field value wrapped onto the next details line ---------------------
+
+// A line that starts neither with the separator nor with a tag carries on
+// the value of the sub-field left open at the end of the line before.
+class TOtwartePodpole {
+ public:
+  struct TCiagDalszy {
+    std::string kod;    // empty: the line continues nothing
+    std::string tekst;  // up to the line's first separator, never blank
+  };
+  TCiagDalszy CiagDalszy(std::string_view aLinia, std::string_view aSep) const;
+  // After a line is read: the last sub-field that starts on it stays open; a
+  // continuation line that starts none leaves the open one open.
+  void PoLinii(std::string_view aLinia, std::string_view aSep);
+  void Zamknij() { fKod.clear(); }
+
+ private:
+  static bool Kontynuacja(std::string_view aLinia, std::string_view aSep);
+  std::string fKod;
+};
+
 // --- Dialects that read the details when the operation is written -----------
 
 // How the collected details lines are joined.
@@ -67,12 +90,12 @@ enum TLaczenieLinii {
 };
 
 // Collects the details lines of the pending operation into fLinieSzczeg,
-// from its ":86:" line on, and empties them with the operation. The dialect
-// takes them apart in its ZapiszOperacje before the engine's flush.
+// from its ":86:" line up to the line that ends them (KoniecSzczegolow), and
+// empties them with the operation. The dialect takes them apart in its
+// ZapiszOperacje before the engine's flush.
 class TmMT940ZbieraneSzczegoly : public TmMT940Base {
  public:
-  // aBezSaldaZamkniecia: the closing-balance line is left out of the details.
-  TmMT940ZbieraneSzczegoly(IWlasciciel& aOwner, TLaczenieLinii aLaczenie, bool aBezSaldaZamkniecia);
+  TmMT940ZbieraneSzczegoly(IWlasciciel& aOwner, TLaczenieLinii aLaczenie);
 
  protected:
   void PrzetworzSzczegoly(const std::string& aLinia) override;
@@ -82,5 +105,4 @@ class TmMT940ZbieraneSzczegoly : public TmMT940Base {
 
  private:
   const TLaczenieLinii fLaczenie;
-  const bool fBezSaldaZamkniecia;
 };

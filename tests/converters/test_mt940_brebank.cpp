@@ -64,6 +64,32 @@ TEST(BreBank, LiteryZISO88592IWindows1250DajaTeSameZnaki) {
   EXPECT_EQ(w.linie[0][8], cp1250 + wspolne);
 }
 
+// The keys of the details are matched as whole words, the ":86:" tag being
+// no part of the first key; of several matching fields the last one wins.
+TEST(BreBank, KluczeSzczegolowJakoCaleSlowa) {
+  const struct {
+    const char* szczegoly;
+    const char* konto;
+    const char* nazwa;
+    const char* opis;
+  } przypadki[] = {
+      {":86:RACH.:12 3456 7890;OD:  Firma ABC ;TYT.: Faktura 1/2017", "1234567890", "Firma ABC", "Faktura 1/2017"},
+      {":86:770 PRZELEW; Z RACH.: 11 22; OD: Jan; RODZAJ SKLADKI: 51; KOD: 999; TYT.: ZUS", "1122", "Jan", "ZUS"},
+      {":86:770; od: Pierwszy; dla: Drugi; tyt.: a; TYT.: b", "", "Drugi", "b"},
+      {":86:770; NA RACH.: 9; RACHUNEK: 8; DLAWCA: X; TYTUL: Y", "9", "", ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.szczegoly);
+    const auto w = KonwertujTresc(riBreBank, ":25:PL61109010140000071219812874\n:28C:1/1\n:60F:C170315PLN1,00\n"
+                                             ":61:1703150315CN5,00NTRF\n" +
+                                                 std::string(p.szczegoly) + "\n:62F:C170315PLN6,00\n");
+    ASSERT_EQ(w.linie.size(), 1u);
+    EXPECT_EQ(w.linie[0][19], p.konto);
+    EXPECT_EQ(w.linie[0][16], p.nazwa);
+    EXPECT_EQ(w.linie[0][8], p.opis);
+  }
+}
+
 class BreBankProbki : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -89,7 +89,9 @@ TEST(DialektyMT940, KonwersjaZWierszaPolecen) {
   }
 }
 
-TEST(KredytBankVT55, NumerKontaZeZnakiemInnymNizCyfraKonczyKonwersjeNiepowodzeniem) {
+// A number that cannot take check digits is kept as written and reported
+// once; the operation keeps the rest of its details and the file converts.
+TEST(KredytBankVT55, NumerKontaZeZnakiemInnymNizCyfraZostajeBezCyfrKontrolnych) {
   const std::string wyciag = Wyciag({
       ":25:12150012341234567890123456",
       ":28C:1",
@@ -97,14 +99,23 @@ TEST(KredytBankVT55, NumerKontaZeZnakiemInnymNizCyfraKonczyKonwersjeNiepowodzeni
       ":61:1703150315C10,00",
       ":86:020<20Opis",
       "<3010201026 <310000123456789012",
-      ":62F:C170315PLN10,00",
+      "<21 dalej",
+      "<27Firma",
+      ":61:1703150315C5,00",
+      ":86:020<20Drugi<3010201026<310000123456789012",
+      ":62F:C170315PLN15,00",
   });
   const auto w = Konwertuj(riMT940KredytBank, wyciag);
-  EXPECT_EQ(w.wynik, TWynikPrzebiegu::Niepowodzenie);
-  EXPECT_TRUE(Zawiera(w.komunikaty, "Wystąpił błąd podczas odczytu pliku"));
-  EXPECT_TRUE(Zawiera(w.komunikaty, "nie jest poprawną liczbą całkowitą"));
-  EXPECT_TRUE(Zawiera(w.komunikaty, TEKST_NIEPOWODZENIA));
-  EXPECT_FALSE(w.jestWyjscie);
+  EXPECT_EQ(w.wynik, TWynikPrzebiegu::SukcesZRaportem);
+  ASSERT_EQ(w.linie.size(), 2u);
+  EXPECT_EQ(w.linie[0][19], "10201026 0000123456789012");
+  EXPECT_EQ(w.linie[0][8], "Opis dalej");
+  EXPECT_EQ(w.linie[0][16], "Firma");
+  EXPECT_EQ(w.linie[1][19], "60102010260000123456789012");
+  EXPECT_EQ(w.raport, (std::vector<std::string>{"Błąd w konwersji rachunku w linni 1, typ Konto kontrah.: '10201026 "
+                                                "0000123456789012' zawiera znaki inne niż cyfry, zapisany bez cyfr "
+                                                "kontrolnych"}));
+  EXPECT_FALSE(Zawiera(w.komunikaty, TEKST_NIEPOWODZENIA));
 }
 
 TEST(Raiffeisen, LokataOpisanaRodzajemOperacji) {
@@ -243,4 +254,56 @@ TEST(MultiCash, PrawdziwyWyciagBPHZgadzaSieZSaldami) {
   ASSERT_FALSE(linie.empty());
   EXPECT_EQ(linie[0][16], W1250("OPAKOWANIA SP. Z O.O UL. ROMAŃSKA 24 80-253 GDAŃSK"));
   EXPECT_EQ(linie[0][19], "21109011020000999999874157");
+}
+
+// An intermediate opening balance (":60M:", a statement continued over
+// several messages) gives the date and the currency as ":60F:" does.
+TEST(DialektyMT940, SaldoPosrednie60MJakSaldoOtwarcia) {
+  const struct {
+    TRodzImport id;
+    const char* operacja;
+  } przypadki[] = {{riMT940KredytBank, ":61:1703160316C10,00"},
+                   {riMT940Raifassen, ":61:1703160316CN10,00NTRF"},
+                   {riMultiCash, ":61:1703160316CN10,00NTRF"},
+                   {riPBSMultiCash, ":61:1703160316CN10,00NTRF"},
+                   {riTyskiBankSp, ":61:1703160316CN10,00NTRF"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(static_cast<int>(p.id));
+    const auto w = Konwertuj(p.id, Wyciag({":25:PL61109010140000071219812874", ":28C:1", ":60M:C170315PLN0,00",
+                                           p.operacja, ":86:020<20x", ":62F:C170316PLN10,00"}));
+    EXPECT_EQ(w.wynik, TWynikPrzebiegu::Sukces);
+    EXPECT_TRUE(w.raport.empty());
+    ASSERT_EQ(w.linie.size(), 1u);
+    EXPECT_EQ(w.linie[0][0], "2017-03-15");
+    EXPECT_EQ(w.linie[0][1], "2017-03-15");
+    EXPECT_EQ(w.linie[0][9], "10");
+    EXPECT_EQ(w.linie[0][10], "10");  // PLN
+  }
+}
+
+// A value the bank broke over two lines goes on on the next line, which
+// starts without a separator; the text after it is no part of it.
+TEST(DialektyMT940, WartoscPodpolaNaDwochLiniach) {
+  const struct {
+    TRodzImport id;
+    std::vector<std::string> szczegoly;
+    const char* opis;
+    const char* nazwa;
+  } przypadki[] = {
+      {riPBSMultiCash, {":86:020<20Zaplata za fak", "ture 12<27Firma"}, "Zaplata za fakture 12", "Firma "},
+      {riTyskiBankSp, {":86:020<20Zaplata<27Firma Kra", "kow<28Sp. z o.o.", "<21 dalej"}, "Zaplata dalej",
+       "Firma Krakow Sp. z o.o."},
+      {riMultiCash, {":86:020?20Zaplata za fak", "ture 12?32Firma"}, "Zaplata za fakture 12", "Firma"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(static_cast<int>(p.id));
+    std::vector<std::string> linie = {":25:PL61109010140000071219812874", ":28C:1", ":60F:C170315PLN0,00",
+                                      ":61:1703150315CN10,00NTRF"};
+    linie.insert(linie.end(), p.szczegoly.begin(), p.szczegoly.end());
+    linie.push_back(":62F:C170315PLN10,00");
+    const auto w = Konwertuj(p.id, Wyciag(linie));
+    ASSERT_EQ(w.linie.size(), 1u);
+    EXPECT_EQ(w.linie[0][8], p.opis);
+    EXPECT_EQ(w.linie[0][16], p.nazwa);
+  }
 }

@@ -52,20 +52,25 @@ const TDialekt DIALEKTY[] = {
      "1703150315RDN5,00NTRF", ":86:020<20x"},
     {riTyskiBankSp, "BS Tychy", "1703150315CN100,00NTRF", "1703150315DN30,00NTRF", "1703150315RCN20,00NTRF",
      "1703150315RDN5,00NTRF", ":86:020<20x"},
-    // These banks write a funds code after the side; a reversal written
-    // without one puts its second letter there, and its amount is read.
-    {riBreBank, "BRE", "1703150315CN100,00NTRF", "1703150315DN30,00NTRF", "1703150315RC20,00NTRF",
-     "1703150315RD5,00NTRF", ":86:TYT.: x"},
-    {riMT940Raifassen, "Raiffeisen", "1703150315CN100,00NTRF", "1703150315DN30,00NTRF", "1703150315RC20,00NTRF",
-     "1703150315RD5,00NTRF", ":86:020>20x"},
-    {riMinibank24, "Minibank24", "170315CN100,00NTRF", "170315DN30,00NTRF", "170315RC20,00NTRF", "170315RD5,00NTRF",
-     ":86:>20x"},
+    // These read the :61: line at fixed places: the funds code and the
+    // amount stand one character later after a reversal mark.
+    {riBreBank, "BRE", "1703150315CN100,00NTRF", "1703150315DN30,00NTRF", "1703150315RCN20,00NTRF",
+     "1703150315RDN5,00NTRF", ":86:TYT.: x"},
+    {riMT940Raifassen, "Raiffeisen", "1703150315CN100,00NTRF", "1703150315DN30,00NTRF", "1703150315RCN20,00NTRF",
+     "1703150315rdN5,00NTRF", ":86:020>20x"},
+    {riMinibank24, "Minibank24", "170315CN100,00NTRF", "170315DN30,00NTRF", "170315RCN20,00NTRF",
+     "170315RDN5,00NTRF", ":86:>20x"},
+    {riMT940KredytBank, "Kredyt Bank", "1703150315C100,00", "1703150315D30,00", "1703150315RC20,00",
+     "1703150315RD5,00", ":86:020<20x"},
+    {riBSBrodnica, "BS Brodnica", "170315C100,00NTRF", "170315D30,00NTRF", "170315RC20,00NTRF", "170315rD5,00NTRF",
+     ":86:12 3456"},
 };
 
 TEST(Storno, WyciagZeStornamiUzgadniaSieZSaldami) {
   for (const auto& d : DIALEKTY) {
     SCOPED_TRACE(d.nazwa);
-    std::string tresc = ":20:STORNO\r\n:25:PL61109010140000071219812874\r\n:28C:1\r\n:60F:C170315PLN1000,00\r\n";
+    const std::string nr = d.id == riBSBrodnica ? ":28:1/1" : ":28C:1";
+    std::string tresc = ":20:STORNO\r\n:25:PL61109010140000071219812874\r\n" + nr + "\r\n:60F:C170315PLN1000,00\r\n";
     for (const char* operacja : {d.c, d.d, d.rc, d.rd})
       tresc += std::string(":61:") + operacja + "\r\n" + d.naglowek86 + "\r\n";
     tresc += ":62F:C170315PLN1055,00\r\n";

@@ -37,7 +37,8 @@ std::string WyciagBgz() {
 int LiniiWyciaguBgz() { return 18; }
 
 // Worked out field by field from the BGŻ layout: the n-th "?" field of the
-// details, the closing balance cut off the description, the bank code from
+// details (pieces of missing fields stay empty, the spaces between them stay),
+// the closing balance no part of the details, the bank code from
 // characters 3 to 10 of the account, the rate 1 and the operation number
 // counted per statement.
 std::string ImportBgz() {
@@ -45,9 +46,9 @@ std::string ImportBgz() {
   return Linia({"2024-03-01", "2024-03-01", "15", e, e, "20300045", e, "0", "20Zapłata za 21fakturę 7/2024 ",
                 "150.25", "150.25", "0", "0", "1", "2024-03-02", "1", "32Firma ABC 33Sp. z o.o. ", e, e,
                 "3812345678901234567890123456", e, e, e, e, e, e}) +
-         Linia({"2024-03-01", "2024-03-01", "15", e, e, "20300045", e, "0", "20Prowizja 21marzec", "0", "0", "20.5",
+         Linia({"2024-03-01", "2024-03-01", "15", e, e, "20300045", e, "0", "20Prowizja 21marzec ", "0", "0", "20.5",
                 "20.5", "1", "2024-03-05", "2", "32Bank Żółty  ", e, e, e, e, e, e, e, e, e}) +
-         Linia({"2024-03-05", "2024-03-05", "16", e, e, "20300045", e, "0", "20Zwrot 21kaucji", "1000", "1000", "0",
+         Linia({"2024-03-05", "2024-03-05", "16", e, e, "20300045", e, "0", "20Zwrot 21kaucji ", "1000", "1000", "0",
                 "0", "1", "2024-03-06", "1", "32Jan Kowalski  ", e, e, "3898765432109876543210987654", e, e, e, e, e,
                 e});
 }
