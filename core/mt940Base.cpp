@@ -140,6 +140,7 @@ void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
 
   if (ZawieraTekst(aLinia, ":25:")) {
     ZapiszOczekujaca();  // a statement without its closing balance keeps its last operation
+    fKontrolaSald.Porzuc();
     fLp = 0;
     fNrKontaWlasciciela = PobierzNrKonta(aLinia);
     fNrBankuWlasciciela = Kopiuj(fNrKontaWlasciciela, 3, 8);
@@ -149,6 +150,7 @@ void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
     fNrWyciagu = PobierzNrWyciagu(aLinia);
   } else if (ZawieraTekst(aLinia, ":60F:") || ZawieraTekst(aLinia, ":60M:")) {
     fDataOtwarcia = RozwinDate(PobierzDateOtwarcia(aLinia));
+    fKontrolaSald.Otwarcie(SaldoOtwarcia(aLinia));
     if (fWalutaJestWNagl && !fWalutaJestWPoz) fWaluta = PobierzWalute(aLinia);
   } else if (ZawieraTekst(aLinia, ":61:")) {
     ZapiszOczekujaca();
@@ -166,7 +168,12 @@ void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
     // The closing balance, the next statement's ":20:", the trailer and the
     // framing bytes are no text of the last operation: its details end here.
     fTerazSzczegoly = false;
-    if (JestSaldoZamkniecia(aLinia)) ZapiszOczekujaca();
+    if (JestSaldoZamkniecia(aLinia)) {
+      ZapiszOczekujaca();
+      const auto niezgodnosc =
+          fKontrolaSald.Zamkniecie(SaldoZamkniecia(aLinia), Cp1250NaUtf8(fNrWyciagu), Cp1250NaUtf8(fNrKontaWlasciciela));
+      if (niezgodnosc) fRaportRtf->AddPoz(*niezgodnosc, true, false);
+    }
   } else {
     if (ZawieraTekst(aLinia, ":86:")) {
       if (fSeparatorJestDef && fSep.empty()) fSep = PobierzSeparator(aLinia);
@@ -213,6 +220,7 @@ void TmMT940Base::ZapiszOperacje() {
   }
   p.Kurs = KonwertujKwote(fKursOper, "Kurs oper.");
   if (p.Przychod == 0 && p.Rozchod == 0) return;
+  fKontrolaSald.Operacja(p.Przychod, p.Rozchod);
 
   p.DataOd = KonwertujDate(fDataOtwarcia, "Data otwarcia");
   p.DataDo = KonwertujDate(fDataOtwarcia, "Data zamknięcia");

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/oShowRaportRtf.h"
+#include "core/uKontrolaSald.h"
 #include "core/uListaPlikImp.h"
 #include "core/uUslugi.h"
 
@@ -123,6 +124,9 @@ class TmMT940Base {
   void RaportujBladKonwersji(const char* aRodzaj, const std::string& aEtykieta);
   // An operation opened by ":61:" that has not been flushed yet.
   bool fOperacjaOczekuje = false;
+  // Each statement's operations must lead from its opening balance to its
+  // closing one; a statement that does not add up is reported.
+  TKontrolaSald fKontrolaSald;
   bool fPrzerwano = false;
 };
 

@@ -90,7 +90,7 @@ TEST(Minibank24, NumerRachunkuIWyciaguBezSeparatorow) {
   const std::string wejscie = tmp / "w.emt", wyjscie = tmp / "w.txt";
   Zapisz(wejscie,
          ":25:PL 10-2030-4050/6070\r\n:28C:12/5\r\n:60F:C170101PLN0,00\r\n:61:170315CN123,45NTRF\r\n"
-         ":86:>20A\r\n:62F:C170101PLN0,00\r\n");
+         ":86:>20A\r\n:62F:C170101PLN123,45\r\n");
   TNagrywaczKomunikatow kom;
   ASSERT_EQ(KonwertujTestowo(riMinibank24, wejscie, wyjscie), TWynikPrzebiegu::Sukces);
   const auto wiersze = PolaImportu(wyjscie);

@@ -154,11 +154,15 @@ TEST_F(BreBankProbki, WieleRachunkowWJednymPlikuDajePlikNaRachunek) {
 }
 
 // These cannot reconcile: entries were removed from one, one has no closing
-// balance, the last is an interim MT942 report without balances.
+// balance, the last is an interim MT942 report without balances. Only the
+// first says so in the report: the others cannot be checked.
 TEST_F(BreBankProbki, WyciagiBezUzgodnieniaDajaWszystkieOperacje) {
   int linii = 0;
-  SaldoImportu(KonwertujDoPliku("with_newline_in_tnr.sta"), &linii);
+  SaldoImportu(KonwertujDoPliku("with_newline_in_tnr.sta", TWynikPrzebiegu::SukcesZRaportem), &linii);
   EXPECT_EQ(linii, 2);
+  EXPECT_EQ(TekstyRaportow(fNagrywacz),
+            std::vector<std::string>{"Wyciąg 3, rachunek 29114010810000267002001002: saldo końcowe w pliku 860,17, "
+                                     "z operacji 89,46 (różnica 770,71)"});
 
   // The last operation, with no closing balance after it, is kept too.
   const long long saldo = SaldoImportu(KonwertujDoPliku("MT940_IPH.txt"), &linii);

@@ -3,18 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include "core/uKwota.h"
+#include "core/uTekst.h"
 #include "tests/converters/PomocMT940.h"
 
 namespace {
 
 const TRodzImport DIALEKTY[] = {riMT940ING, riPekaoBizes24, riBreBank, riBankPocztowy, riHSBC, riBSBrodnica};
 
-// One statement in the layout of the dialect around the given operation lines.
-std::string Wyciag(TRodzImport aId, const std::string& aWaluta, const std::string& aOperacja) {
+// One statement in the layout of the dialect around the given operation
+// lines, opening with 100,00 and closing with aSaldoKoncowe.
+std::string Wyciag(TRodzImport aId, const std::string& aWaluta, const std::string& aOperacja,
+                   const std::string& aSaldoKoncowe) {
   // Bank Pocztowy takes the whole ":28C:" value, BS Brodnica reads ":28:".
   const std::string nr = aId == riBSBrodnica ? ":28:1/1" : aId == riBankPocztowy ? ":28C:1" : ":28C:1/1";
-  return ":20:TEST\r\n:25:PL61109010140000071219812874\r\n" + nr + "\r\n:60F:C170315" + aWaluta + "100,00\r\n" +
-         aOperacja + ":62F:C170315" + aWaluta + "0,00\r\n";
+  return ":20:TEST\r\n:25:/PL61109010140000071219812874\r\n" + nr + "\r\n:60F:C170315" + aWaluta + "100,00\r\n" +
+         aOperacja + ":62F:C170315" + aWaluta + aSaldoKoncowe + "\r\n";
+}
+
+// The closing balance of a statement that opens with 100,00 and holds one
+// operation of the given import-line amounts.
+std::string SaldoPo(const char* aPrzychod, const char* aRozchod) {
+  const auto kwota = [](const char* a) { return *ParsujKwote(ZamienTekst(".", ",", a)); };
+  return KwotaNaTekst(",", "", 100 * KWOTA_JEDNOSTKA + kwota(aPrzychod) - kwota(aRozchod));
 }
 
 // A well-formed operation line of each dialect: a credit of 123,45.
@@ -58,7 +69,8 @@ TEST(RegulyMT940, KwotaStronaIKolumnyPLNZLinii61) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.linia61);
-    const auto w = KonwertujTresc(p.id, Wyciag(p.id, p.waluta, std::string(p.linia61) + "\r\n:86:x\r\n"));
+    const auto w = KonwertujTresc(
+        p.id, Wyciag(p.id, p.waluta, std::string(p.linia61) + "\r\n:86:x\r\n", SaldoPo(p.przychod, p.rozchod)));
     ASSERT_EQ(w.linie.size(), 1u);
     const auto& pola = w.linie[0];
     EXPECT_EQ(pola[9], p.przychod);
@@ -71,7 +83,8 @@ TEST(RegulyMT940, KwotaStronaIKolumnyPLNZLinii61) {
 }
 
 // An amount the dialect cannot find is reported and its operation dropped,
-// while the operations around it are written.
+// while the operations around it are written; the statement then does not
+// add up, and the report says that too.
 TEST(RegulyMT940, KwotaNieznalezionaJestZgloszonaAOperacjaPominieta) {
   struct {
     TRodzImport id;
@@ -86,13 +99,15 @@ TEST(RegulyMT940, KwotaNieznalezionaJestZgloszonaAOperacjaPominieta) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.linia61);
     const std::string operacje = Linia61(p.id) + "\r\n:86:a\r\n" + p.linia61 + "\r\n:86:b\r\n" + Linia61(p.id) + "\r\n";
-    const auto w = KonwertujTresc(p.id, Wyciag(p.id, "PLN", operacje));
+    const auto w = KonwertujTresc(p.id, Wyciag(p.id, "PLN", operacje, "470,35"));
     EXPECT_EQ(w.wynik, TWynikPrzebiegu::SukcesZRaportem);
     ASSERT_EQ(w.linie.size(), 2u);
     EXPECT_EQ(w.linie[0][15], "1");
     EXPECT_EQ(w.linie[1][15], "3");
-    EXPECT_EQ(w.raport,
-              std::vector<std::string>{"Błąd w konwersji liczby zmiennoprzecinkowej w linni 2, typ Kwota oper."});
+    EXPECT_EQ(w.raport, (std::vector<std::string>{
+                            "Błąd w konwersji liczby zmiennoprzecinkowej w linni 2, typ Kwota oper.",
+                            "Wyciąg 1, rachunek 61109010140000071219812874: saldo końcowe w pliku 470,35, "
+                            "z operacji 346,90 (różnica 123,45)"}));
   }
 }
 
@@ -127,7 +142,7 @@ TEST(RegulyMT940, LiniaMegabajtowaDajeJednaOperacje) {
   while (dluga.size() < (1u << 20)) dluga += "~20ab<27cd;OD: ef;TYT.: gh/~38 12<38PL 3:86:";
   for (const TRodzImport id : DIALEKTY) {
     SCOPED_TRACE(id);
-    const auto w = KonwertujTresc(id, Wyciag(id, "PLN", Linia61(id) + "\r\n:86:x\r\n" + dluga + "\r\n"));
+    const auto w = KonwertujTresc(id, Wyciag(id, "PLN", Linia61(id) + "\r\n:86:x\r\n" + dluga + "\r\n", "223,45"));
     EXPECT_EQ(w.wynik, TWynikPrzebiegu::Sukces);
     ASSERT_EQ(w.linie.size(), 1u);
     EXPECT_EQ(w.linie[0][9], "123.45");

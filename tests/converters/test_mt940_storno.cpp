@@ -66,14 +66,19 @@ const TDialekt DIALEKTY[] = {
      ":86:12 3456"},
 };
 
+// The statement of the dialect with the given operations, from 1000,00 to
+// the given closing balance.
+std::string Wyciag(const TDialekt& d, std::initializer_list<const char*> aOperacje, const char* aSaldoKoncowe) {
+  const std::string nr = d.id == riBSBrodnica ? ":28:1/1" : ":28C:1";
+  std::string tresc = ":20:STORNO\r\n:25:PL61109010140000071219812874\r\n" + nr + "\r\n:60F:C170315PLN1000,00\r\n";
+  for (const char* operacja : aOperacje) tresc += std::string(":61:") + operacja + "\r\n" + d.naglowek86 + "\r\n";
+  return tresc + ":62F:C170315PLN" + aSaldoKoncowe + "\r\n";
+}
+
 TEST(Storno, WyciagZeStornamiUzgadniaSieZSaldami) {
   for (const auto& d : DIALEKTY) {
     SCOPED_TRACE(d.nazwa);
-    const std::string nr = d.id == riBSBrodnica ? ":28:1/1" : ":28C:1";
-    std::string tresc = ":20:STORNO\r\n:25:PL61109010140000071219812874\r\n" + nr + "\r\n:60F:C170315PLN1000,00\r\n";
-    for (const char* operacja : {d.c, d.d, d.rc, d.rd})
-      tresc += std::string(":61:") + operacja + "\r\n" + d.naglowek86 + "\r\n";
-    tresc += ":62F:C170315PLN1055,00\r\n";
+    const std::string tresc = Wyciag(d, {d.c, d.d, d.rc, d.rd}, "1055,00");
 
     TKatalogTymczasowy tmp;
     TNagrywaczKomunikatow kom;
@@ -91,6 +96,35 @@ TEST(Storno, WyciagZeStornamiUzgadniaSieZSaldami) {
     EXPECT_EQ(pola[2][11], "20");
     EXPECT_EQ(pola[3][9], "5");
     EXPECT_EQ(pola[3][11], "0");
+  }
+}
+
+// A statement whose operations do not lead from its opening balance to its
+// closing one gets one report entry that names both balances; the import
+// lines stay as they are.
+TEST(KontrolaSald, WyciagKtorySieNieZgadzaMaJedenWpis) {
+  for (const auto& d : DIALEKTY) {
+    SCOPED_TRACE(d.nazwa);
+    // The account as the dialect reads it.
+    const std::string konto = d.id == riBGZ || d.id == riMT940KredytBank ? "PL61109010140000071219812874"
+                                                                           : "61109010140000071219812874";
+    const std::string poczatek = "Wyciąg 1, rachunek " + konto + ": saldo końcowe w pliku ";
+    const struct {
+      std::string tresc;
+      int linii;
+      std::string wpis;
+    } przypadki[] = {
+        // The debit of 30,00 is missing from the file.
+        {Wyciag(d, {d.c, d.rc, d.rd}, "1055,00"), 3, poczatek + "1 055,00, z operacji 1 085,00 (różnica -30,00)"},
+        // Balances that count RC as money in: the reversal is booked out.
+        {Wyciag(d, {d.c, d.d, d.rc, d.rd}, "1095,00"), 4, poczatek + "1 095,00, z operacji 1 055,00 (różnica 40,00)"},
+    };
+    for (const auto& p : przypadki) {
+      const auto w = KonwertujTresc(d.id, p.tresc);
+      EXPECT_EQ(w.wynik, TWynikPrzebiegu::SukcesZRaportem);
+      EXPECT_EQ(w.linie.size(), static_cast<std::size_t>(p.linii));
+      EXPECT_EQ(w.raport, std::vector<std::string>{p.wpis});
+    }
   }
 }
 

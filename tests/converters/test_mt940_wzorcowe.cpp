@@ -24,14 +24,21 @@ const std::vector<TWzorzec>& Wzorce() {
       {riMT940ING, "ing", {}},
       {riPekaoBizes24, "pekao", {}},
       {riBreBank, "bre", {}},
-      // The second operation has no S034 after its amount.
-      {riBankPocztowy, "pocztowy", {"Błąd w konwersji liczby zmiennoprzecinkowej w linni 2, typ Kwota oper."}},
+      // The second operation has no S034 after its amount: it is dropped, and
+      // its statement does not add up.
+      {riBankPocztowy,
+       "pocztowy",
+       {"Błąd w konwersji liczby zmiennoprzecinkowej w linni 2, typ Kwota oper.",
+        "Wyciąg 00007, rachunek 13132000190000000012345678: saldo końcowe w pliku 625,00, z operacji 630,00 "
+        "(różnica -5,00)"}},
       {riHSBC, "hsbc", {}},
       // An entry date moves the side and amount; ":28:16" has no "/".
       {riBSBrodnica,
        "brodnica",
        {"Błąd w konwersji liczby zmiennoprzecinkowej w linni 1, typ Kwota oper.",
-        "Błąd w konwersji liczby całkowitej w linni 2, typ Numer wyciągu"}},
+        "Błąd w konwersji liczby całkowitej w linni 2, typ Numer wyciągu",
+        "Wyciąg bez numeru, rachunek 12948410100000123456789012: saldo końcowe w pliku 392,50, z operacji 387,50 "
+        "(różnica 5,00)"}},
   };
   return wzorce;
 }

@@ -1,0 +1,70 @@
+#include "core/uKontrolaSald.h"
+
+#include <cstdint>
+
+#include "core/uTekst.h"
+
+std::optional<TKwota> KwotaSalda(std::string_view aLinia, std::string_view aTag) {
+  const std::size_t p = aLinia.find(aTag);
+  if (p == std::string_view::npos) return std::nullopt;
+  std::string_view t = aLinia.substr(p + aTag.size());
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\r' || t.back() == '\n')) t.remove_suffix(1);
+  // Mark, 6 digits of the date, 3 letters of the currency, then the amount.
+  if (t.size() < 11 || (t[0] != 'C' && t[0] != 'D')) return std::nullopt;
+  for (std::size_t i = 1; i <= 6; ++i)
+    if (t[i] < '0' || t[i] > '9') return std::nullopt;
+  const std::string_view kwota = t.substr(10);
+  if (kwota.empty() || kwota[0] < '0' || kwota[0] > '9') return std::nullopt;
+  const auto wartosc = ParsujKwote(ZamienTekst(".", ",", kwota));
+  if (!wartosc) return std::nullopt;
+  return t[0] == 'D' ? -*wartosc : *wartosc;
+}
+
+std::optional<TKwota> SaldoOtwarcia(std::string_view aLinia) {
+  const auto f = KwotaSalda(aLinia, ":60F:");
+  return f ? f : KwotaSalda(aLinia, ":60M:");
+}
+
+std::optional<TKwota> SaldoZamkniecia(std::string_view aLinia) {
+  const auto f = KwotaSalda(aLinia, ":62F:");
+  return f ? f : KwotaSalda(aLinia, ":62M:");
+}
+
+std::string KwotaDoRaportu(TKwota aKwota) {
+  const bool ujemna = aKwota < 0;
+  const std::uint64_t modul = ujemna ? 0 - static_cast<std::uint64_t>(aKwota) : static_cast<std::uint64_t>(aKwota);
+  const std::string calosc = std::to_string(modul / KWOTA_JEDNOSTKA);
+  std::string wynik = ujemna ? "-" : "";
+  for (std::size_t i = 0; i < calosc.size(); ++i) {
+    if (i > 0 && (calosc.size() - i) % 3 == 0) wynik += ' ';
+    wynik += calosc[i];
+  }
+  std::string ulamek = std::to_string(modul % KWOTA_JEDNOSTKA);
+  ulamek.insert(0, 4 - ulamek.size(), '0');
+  while (ulamek.size() > 2 && ulamek.back() == '0') ulamek.pop_back();
+  return wynik + "," + ulamek;
+}
+
+void TKontrolaSald::Otwarcie(std::optional<TKwota> aSaldo) {
+  fOtwarcie = aSaldo;
+  fObroty = 0;
+}
+
+void TKontrolaSald::Operacja(TKwota aPrzychod, TKwota aRozchod) { fObroty += aPrzychod - aRozchod; }
+
+std::optional<std::string> TKontrolaSald::Zamkniecie(std::optional<TKwota> aSaldo, const std::string& aNrWyciagu,
+                                                     const std::string& aKonto) {
+  const std::optional<TKwota> otwarcie = fOtwarcie;
+  const TKwota obroty = fObroty;
+  Porzuc();
+  if (!otwarcie || !aSaldo) return std::nullopt;
+  const TKwota zOperacji = *otwarcie + obroty;
+  if (zOperacji == *aSaldo) return std::nullopt;
+  return "Wyciąg " + (aNrWyciagu.empty() ? std::string("bez numeru") : aNrWyciagu) + ", rachunek " + aKonto + ": saldo końcowe w pliku " + KwotaDoRaportu(*aSaldo) +
+         ", z operacji " + KwotaDoRaportu(zOperacji) + " (różnica " + KwotaDoRaportu(*aSaldo - zOperacji) + ")";
+}
+
+void TKontrolaSald::Porzuc() {
+  fOtwarcie.reset();
+  fObroty = 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The balance check of a statement: its opening balance plus the income and
+// minus the expense of the operations the converter wrote must give the
+// closing balance the file states, exactly. A statement that does not add up
+// hides a lost operation or one booked on the wrong side.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/uKwota.h"
+
+// The amount of a balance field such as ":60F:C170315PLN1000,00": the text
+// after aTag read as the mark (C or D, a debit balance being negative), the
+// date, the currency and the amount. Nothing when it does not read so.
+std::optional<TKwota> KwotaSalda(std::string_view aLinia, std::string_view aTag);
+// The same for whichever opening (":60F:", ":60M:") or closing (":62F:",
+// ":62M:") balance the line holds.
+std::optional<TKwota> SaldoOtwarcia(std::string_view aLinia);
+std::optional<TKwota> SaldoZamkniecia(std::string_view aLinia);
+
+// An amount for people: "1 073,45", "-50,00", "0,0125".
+std::string KwotaDoRaportu(TKwota aKwota);
+
+class TKontrolaSald {
+ public:
+  // A statement's opening balance; the sums start again. Nothing when the
+  // statement gives none that converts: it is not checked.
+  void Otwarcie(std::optional<TKwota> aSaldo);
+  // An operation written to the import file.
+  void Operacja(TKwota aPrzychod, TKwota aRozchod);
+  // At the statement's closing balance: the text that says it does not add
+  // up (texts UTF-8), or nothing when it does or cannot be checked. The
+  // statement's check ends here.
+  std::optional<std::string> Zamkniecie(std::optional<TKwota> aSaldo, const std::string& aNrWyciagu,
+                                        const std::string& aKonto);
+  // A new statement begins: the last one, left without its closing balance,
+  // is not checked.
+  void Porzuc();
+  bool WToku() const { return fOtwarcie.has_value(); }
+
+ private:
+  std::optional<TKwota> fOtwarcie;
+  TKwota fObroty = 0;
+};
