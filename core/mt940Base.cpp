@@ -31,23 +31,33 @@ bool JestSaldoZamkniecia(std::string_view aLinia) {
   return ZawieraTekst(aLinia, ":62F:") || ZawieraTekst(aLinia, ":62M:");
 }
 
-}  // namespace
-
-bool KoniecSzczegolow(std::string_view aLinia) {
-  if (JestSaldoZamkniecia(aLinia)) return true;
-  // The SOH and ETX bytes that frame a statement, and the blanks around them.
+// The line without the SOH and ETX bytes that frame a statement and the
+// blanks around them.
+std::string_view BezRamki(std::string_view aLinia) {
   const auto ramka = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
   std::size_t od = 0, do_ = aLinia.size();
   while (od < do_ && ramka(aLinia[od])) ++od;
   while (do_ > od && ramka(aLinia[do_ - 1])) --do_;
-  const std::string_view t = aLinia.substr(od, do_ - od);
+  return aLinia.substr(od, do_ - od);
+}
+
+// The "-" that ends a statement ("-}" where a block ends with it).
+bool JestStopkaWyciagu(std::string_view aLinia) {
+  const std::string_view t = BezRamki(aLinia);
+  return t == "-" || t.substr(0, 2) == "-}";
+}
+
+}  // namespace
+
+bool KoniecSzczegolow(std::string_view aLinia) {
+  if (JestSaldoZamkniecia(aLinia) || JestStopkaWyciagu(aLinia)) return true;
+  const std::string_view t = BezRamki(aLinia);
   if (t.empty()) {
     // A line of framing bytes ends the details; a blank line does not.
     for (const char c : aLinia)
       if (c != ' ' && c != '\t') return true;
     return false;
   }
-  if (t == "-" || t.substr(0, 2) == "-}") return true;  // the trailer of a statement
   // Any field tag at the start of the line (":20:", ":64:", ":65:", ":90D:" ...)
   // but ":86:", the only one that carries details; the engine's own tags
   // never get here.
@@ -123,6 +133,13 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
     } catch (const std::exception& e) {
       bladLinii(e);
     }
+    // A file cut off in the middle of its last statement may have lost more
+    // than the closing balance: the bookkeeper is told.
+    if (fWyciagBezZakonczenia)
+      fRaportRtf->AddPoz("Wyciąg " + (fNrWyciagu.empty() ? std::string("bez numeru") : Cp1250NaUtf8(fNrWyciagu)) +
+                             ", rachunek " + Cp1250NaUtf8(fNrKontaWlasciciela) +
+                             " nie ma salda końcowego – plik może być niekompletny",
+                         true, false);
   }
 
   fRaportRtf->ShowRaport("Import wyciągu");
@@ -141,6 +158,7 @@ void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
   if (ZawieraTekst(aLinia, ":25:")) {
     ZapiszOczekujaca();  // a statement without its closing balance keeps its last operation
     fKontrolaSald.Porzuc();
+    fWyciagBezZakonczenia = true;
     fLp = 0;
     fNrKontaWlasciciela = PobierzNrKonta(aLinia);
     fNrBankuWlasciciela = Kopiuj(fNrKontaWlasciciela, 3, 8);
@@ -168,6 +186,7 @@ void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
     // The closing balance, the next statement's ":20:", the trailer and the
     // framing bytes are no text of the last operation: its details end here.
     fTerazSzczegoly = false;
+    if (JestSaldoZamkniecia(aLinia) || JestStopkaWyciagu(aLinia)) fWyciagBezZakonczenia = false;
     if (JestSaldoZamkniecia(aLinia)) {
       ZapiszOczekujaca();
       const auto niezgodnosc =

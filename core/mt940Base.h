@@ -127,6 +127,9 @@ class TmMT940Base {
   // Each statement's operations must lead from its opening balance to its
   // closing one; a statement that does not add up is reported.
   TKontrolaSald fKontrolaSald;
+  // The last ":25:" began a statement that has seen neither its closing
+  // balance nor its trailer.
+  bool fWyciagBezZakonczenia = false;
   bool fPrzerwano = false;
 };
 

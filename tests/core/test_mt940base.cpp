@@ -163,7 +163,19 @@ TEST(SilnikMT940, ZadnaOperacjaNieGinieBezSaldaZamkniecia) {
   EXPECT_EQ(w.linie[0][5], "22222222");
   EXPECT_EQ(w.linie[1][16], "DRUGA");
   EXPECT_EQ(w.linie[1][5], "99999999");
-  EXPECT_TRUE(w.raporty.empty());
+  // Only the end of the file tells that a statement was cut off.
+  EXPECT_EQ(w.raporty, std::vector<std::vector<std::string>>{{"Wyciąg 2, rachunek 11999999993333333333333333 nie ma "
+                                                              "salda końcowego – plik może być niekompletny"}});
+}
+
+TEST(SilnikMT940, WyciagZeStopkaAlboSaldemKoncowymJestKompletny) {
+  for (const char* koniec : {"-\r\n", "-\x03\r\n", "-}\r\n", ":62M:C170301PLN11,00\r\n", ":62F:C170301PLN11,00\r\n:64:x\r\n"}) {
+    const TWynik w = Konwertuj(":20:X\r\n:25:11222222223333333333333333\r\n:28C:5\r\n:60F:C170301PLN10,00\r\n"
+                               ":61:170315C1,00NTRF\r\n:86:X\r\n" +
+                               std::string(koniec));
+    EXPECT_EQ(w.linie.size(), 1u) << koniec;
+    EXPECT_TRUE(w.raporty.empty()) << koniec;
+  }
 }
 
 TEST(SilnikMT940, WyciagBezOperacjiNieDodajeWpisow) {
