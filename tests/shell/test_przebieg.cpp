@@ -216,6 +216,26 @@ TEST_F(Konsola, KonwersjaIKodyWyjscia) {
   EXPECT_NE(w.stderrTekst.find("Błąd w konwersji daty w linni 1, typ Data otwarcia"), std::string::npos);
 }
 
+// "-raport" is one more option of the grammar, in any letter case: the other
+// arguments keep their places, so a "1" after its value is no delete-only start.
+TEST_F(Konsola, OpcjaRaportuWGramatyce) {
+  Zapisz(tmp / "Mt904_2ZKSQL.ini", "[MAIN]\r\nKASUJ_PLIK_FROM_GDY_PARAMETR=1\r\n");
+  TWynikProcesu w =
+      UruchomProces(program, {"-raport", tmp / "r.html", "1", "-h", "-in", wejscie, "-out", tmp / "w.txt", "-f", "14"});
+  EXPECT_EQ(w.kod, 0) << w.stderrTekst;
+  EXPECT_TRUE(Istnieje(wejscie));
+  EXPECT_EQ(Odczytaj(tmp / "w.txt"), Odczytaj(DaneTestowe("bgz/wyciag.oczekiwany.txt")));
+
+  Zapisz(wejscie, ":25:X\r\n:28C:7\r\n:60F:C179999PLN0,00\r\n:61:1703150315C1,00NTRF\r\n");
+  w = UruchomProces(program, {"-RAPORT", tmp / "r.html", "-in", wejscie});
+  EXPECT_EQ(w.kod, 3) << w.stderrTekst;
+  EXPECT_NE(Odczytaj(tmp / "r.html").find("Błąd w konwersji daty w linni 1"), std::string::npos);
+
+  w = UruchomProces(program, {"-in", wejscie, "-Raport"});
+  EXPECT_EQ(w.kod, 2);
+  EXPECT_NE(w.stderrTekst.find("Po opcji -raport brak nazwy pliku raportu."), std::string::npos);
+}
+
 TEST_F(Konsola, PomocPoPolsku) {
   const TWynikProcesu w = UruchomProces(program, {"--help"});
   EXPECT_EQ(w.kod, 0);
