@@ -7,11 +7,31 @@
 #include "shell/uFormaty.h"
 #include "shell/uPrzebieg.h"
 #include "shell/uUruchomienie.h"
+#include "tests/converters/PomocMT940.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Relative names resolve inside the test's folder while it lives.
+class TBiezacyKatalog {
+ public:
+  explicit TBiezacyKatalog(const std::string& aKatalog) : fPoprzedni(fs::current_path()) {
+    fs::current_path(aKatalog);
+  }
+  ~TBiezacyKatalog() { fs::current_path(fPoprzedni); }
+  TBiezacyKatalog(const TBiezacyKatalog&) = delete;
+  TBiezacyKatalog& operator=(const TBiezacyKatalog&) = delete;
+
+ private:
+  fs::path fPoprzedni;
+};
+
+// One statement of one own account, for per-account runs of BRE.
+constexpr const char* WYCIAG_BRE =
+    ":25:PL61109010140000071219812874\n:28C:1/1\n:60F:C170315PLN100,00\n:61:1703150315CN5,00NTRF\n:86:TYT.: x\n"
+    ":62F:C170315PLN105,00\n";
 
 class Przebieg : public ::testing::Test {
  protected:
@@ -145,6 +165,37 @@ TEST_F(Przebieg, BladWewnatrzPrzebieguJestPokazanyIBezWyniku) {
   EXPECT_TRUE(kom.Powiedzial("Nie można utworzyć pliku"));
   EXPECT_FALSE(Istnieje(tmp / "wyciag.bk1"));
   EXPECT_EQ(okno.fKonce, 1);
+}
+
+// Per-account files land inside the folder given, whatever its name holds;
+// a folder that is not there fails the run and nothing is written beside it.
+TEST_F(Przebieg, PlikiRachunkowTylkoWKataloguWynikowym) {
+  TBiezacyKatalog biezacy(tmp.Sciezka());
+  Zapisz(wejscie, WYCIAG_BRE);
+  okno.fPozycja = FormatOId(riBreBank)->Pozycja;
+  okno.fWielePlikow = true;
+  u.IleKopi(0);
+  fs::create_directory(tmp / "we\\wy");
+  const struct {
+    const char* katalog;
+    TWynikPrzebiegu wynik;
+  } przypadki[] = {
+      {"we\\wy", TWynikPrzebiegu::Sukces},
+      {"C:\\out", TWynikPrzebiegu::Niepowodzenie},
+      {"brak/konta", TWynikPrzebiegu::Niepowodzenie},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.katalog);
+    kom.fKomunikaty.clear();
+    u.PlikTo(p.katalog);
+    EXPECT_EQ(Uruchom(), p.wynik);
+    if (p.wynik == TWynikPrzebiegu::Niepowodzenie) {
+      EXPECT_EQ(KodWyjscia(p.wynik), 1);
+      EXPECT_TRUE(kom.Powiedzial(std::string("Katalog wynikowy \"") + p.katalog + "\" nie istnieje."));
+    }
+    EXPECT_EQ(PlikiWKatalogu(tmp.Sciezka()), (std::vector<std::string>{"Mt904_2ZKSQL.ini", "we\\wy", "wyciag.sta"}));
+  }
+  EXPECT_EQ(PlikiWKatalogu(tmp / "we\\wy"), std::vector<std::string>{"61109010140000071219812874.txt"});
 }
 
 TEST_F(Przebieg, UruchomienieTylkoDoKasowania) {
