@@ -103,12 +103,19 @@ void PokazPomoc() {
     std::cout << "  " << f.Pozycja << ": " << f.Opis << (f.Obslugiwany() ? "" : "  (jeszcze nieobsługiwany)") << "\n";
 }
 
-int Uruchom(const std::vector<std::string>& aArgumenty) {
+int Uruchom(const std::vector<std::string>& aArgumenty, TKomunikatyKonsoli& aKomunikaty) {
   TUstawienia ustawienia = UstawieniaProgramu(KatalogProgramu());
   const TStart start = PrzygotujStart(aArgumenty, ustawienia);
   if (start.fParametry.fBladFormatu) {
     KomBlad(*start.fParametry.fBladFormatu, 100);
     return 2;
+  }
+  if (const auto& raport = start.fParametry.fPlikRaportu) {
+    if (raport->empty()) {
+      KomBlad("Po opcji -raport brak nazwy pliku raportu.", 100);
+      return 2;
+    }
+    aKomunikaty.fPlikRaportu = *raport;
   }
 
   TOknoKonsoli okno(ustawienia);
@@ -121,20 +128,6 @@ int Uruchom(const std::vector<std::string>& aArgumenty) {
   ZapiszCB(ustawienia);
   ZapiszPrzyZamknieciu(ustawienia, okno.WybranaPozycja());
   return KodWyjscia(wynik);
-}
-
-// Takes "-raport PLIK" out of the arguments: the option belongs to this
-// program alone and never reaches the shared command line or the settings.
-// False when the file name is missing.
-bool WyjmijPlikRaportu(std::vector<std::string>& aArgumenty, std::string& aPlik) {
-  for (std::size_t i = 1; i < aArgumenty.size(); ++i) {
-    if (aArgumenty[i] != "-raport") continue;
-    if (i + 1 >= aArgumenty.size() || aArgumenty[i + 1].empty()) return false;
-    aPlik = aArgumenty[i + 1];
-    aArgumenty.erase(aArgumenty.begin() + static_cast<std::ptrdiff_t>(i), aArgumenty.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-    --i;
-  }
-  return true;
 }
 
 }  // namespace
@@ -151,12 +144,8 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, NaSygnal);
   TKomunikatyKonsoli komunikaty;
   UstawKomunikaty(&komunikaty);
-  if (!WyjmijPlikRaportu(argumenty, komunikaty.fPlikRaportu)) {
-    KomBlad("Po opcji -raport brak nazwy pliku raportu.", 100);
-    return 2;
-  }
   try {
-    return Uruchom(argumenty);
+    return Uruchom(argumenty, komunikaty);
   } catch (const std::exception& e) {
     KomBlad(e.what(), 100);
     return 1;

@@ -14,7 +14,8 @@ class TCzytnikLinii;
 class TPlikWyjsciowy;
 
 // The check every converter with a name check makes before a run: the input
-// exists and can be read, an output name is given. Shows its own message.
+// exists, an output name is given. Shows its own message. Whether the input
+// can be read is the run's check: a delete-only start does not need it.
 bool SprawdzPlikiKonwersji(const std::string& APlikOd, const std::string& APlikDo);
 
 class TKonwerterWlasny {

@@ -1,6 +1,7 @@
 #include "core/uListaPlikImp.h"
 
 #include <charconv>
+#include <filesystem>
 #include <initializer_list>
 
 #include "core/uBledy.h"
@@ -127,7 +128,9 @@ void TPlikImp::ZapiszWKat(const std::string& aKat) const {
   SprawdzNazwePlikuKonta(fNazwaPlik);
   // The account text is bank data (Windows-1250); the file system takes UTF-8.
   const std::string nazwa = Cp1250NaUtf8(fNazwaPlik) + "." + fExt;
-  ZapiszLinie(PolaczSciezke(aKat, nazwa), fListaLinni);
+  // This platform's own join: a folder written with "\" is one name here,
+  // and its files belong inside it, not beside it under a longer name.
+  ZapiszLinie((std::filesystem::path(aKat) / nazwa).string(), fListaLinni);
 }
 
 TListaPlikImp::TListaPlikImp() : fExt("txt") {}
@@ -145,6 +148,8 @@ void TListaPlikImp::Dodaj(const std::string& aNazwaPlik, std::string aLinia) {
 
 void TListaPlikImp::Zapisz(const std::string& aKat) const {
   // Refuse before writing anything, so that a bad account leaves no half set.
+  if (!KatalogIstnieje(aKat))
+    throw EBlad("Katalog wynikowy \"" + aKat + "\" nie istnieje. Pliki rachunków nie zostały zapisane.");
   for (const auto& plik : fListaPlik) SprawdzNazwePlikuKonta(plik->NazwaPlik());
   for (const auto& plik : fListaPlik) plik->ZapiszWKat(aKat);
 }

@@ -77,7 +77,8 @@ class TListaPlikImp {
  public:
   TListaPlikImp();
   void Dodaj(const std::string& aNazwaPlik, std::string aLinia);
-  // Writes every file into aKat; throws EBlad on the first one that fails.
+  // Writes every file into the existing folder aKat; throws EBlad when the
+  // folder is missing (nothing written) or on the first file that fails.
   void Zapisz(const std::string& aKat) const;
   const std::vector<std::unique_ptr<TPlikImp>>& Pliki() const { return fListaPlik; }
 

@@ -1,13 +1,19 @@
 #include "core/uPlikTekstowy.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #include "core/uBledy.h"
 #include "core/uPliki.h"
 
 namespace {
 constexpr std::size_t ROZMIAR_BUFORA = 1 << 16;
+thread_local TStrazWyjscia* gStraz = nullptr;
 }
+
+TStrazWyjscia::TStrazWyjscia(std::string aPlik) : fPlik(std::move(aPlik)), fPoprzednia(gStraz) { gStraz = this; }
+
+TStrazWyjscia::~TStrazWyjscia() { gStraz = fPoprzednia; }
 
 TCzytnikLinii::TCzytnikLinii(const std::string& aPlik) : fNazwa(aPlik), fBufor(ROZMIAR_BUFORA) {
   if (KatalogIstnieje(aPlik)) throw EBlad("Nie można otworzyć pliku: " + aPlik + "\r\n" + OpisBleduSystemu(EISDIR));
@@ -71,6 +77,11 @@ TPlikWyjsciowy::TPlikWyjsciowy(const std::string& aPlik) : fNazwa(aPlik) {
   if (KatalogIstnieje(aPlik)) throw EBlad("Nie można utworzyć pliku: " + aPlik + "\r\n" + OpisBleduSystemu(EISDIR));
   fPlik = std::fopen(aPlik.c_str(), "wb");
   if (!fPlik) throw EBlad("Nie można utworzyć pliku: " + aPlik + "\r\n" + OpisBleduSystemu(errno));
+  // The same file may be reached by another spelling of its name.
+  for (TStrazWyjscia* s = gStraz; s; s = s->fPoprzednia) {
+    std::error_code ec;
+    if (s->fPlik == aPlik || std::filesystem::equivalent(s->fPlik, aPlik, ec)) s->fOtwarty = true;
+  }
 }
 
 TPlikWyjsciowy::~TPlikWyjsciowy() {

@@ -53,6 +53,24 @@ class TPlikWyjsciowy {
   std::FILE* fPlik = nullptr;
 };
 
+// Watches one output name while it lives: tells whether a TPlikWyjsciowy of
+// this thread created or truncated that file meanwhile. A failed run deletes
+// only an output it touched itself, never an older one it did not open.
+class TStrazWyjscia {
+ public:
+  explicit TStrazWyjscia(std::string aPlik);
+  ~TStrazWyjscia();
+  TStrazWyjscia(const TStrazWyjscia&) = delete;
+  TStrazWyjscia& operator=(const TStrazWyjscia&) = delete;
+  bool Otwarty() const { return fOtwarty; }
+
+ private:
+  friend class TPlikWyjsciowy;
+  std::string fPlik;
+  bool fOtwarty = false;
+  TStrazWyjscia* fPoprzednia;
+};
+
 // Writes lines each followed by CR LF into a new file; throws EBlad.
 void ZapiszLinie(const std::string& aPlik, const std::vector<std::string>& aLinie);
 // The whole file as bytes; throws EBlad.

@@ -31,6 +31,8 @@ TParametry CzytajParametry(const std::vector<std::string>& aArgumenty, TUstawien
         p.fBladFormatu = "'" + tekst + "' nie jest poprawną liczbą całkowitą";
     } else if (opcja == "-ASK") {
       aUstawienia.AskPlikFrom(true);
+    } else if (opcja == "-RAPORT") {
+      p.fPlikRaportu = wartosc(i);
     }
   }
   p.FParamKasujPlikFrom = aArgumenty.size() > 1 && aArgumenty[1] == "1";

@@ -14,6 +14,9 @@ struct TParametry {
   bool FParamKasujPlikFrom = false;  // first argument "1": delete-only start
   // The message of a "-f" value that is no integer; the stored format stays.
   std::optional<std::string> fBladFormatu;
+  // "-raport": where the console program saves the report document; never
+  // stored. Empty when the option came without a value.
+  std::optional<std::string> fPlikRaportu;
 };
 
 // aArgumenty[0] is the program's own path, as the platform passes it.

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "core/uPlikTekstowy.h"
 #include "core/uPliki.h"
 #include "core/uStronyKodowe.h"
 #include "shell/uFormaty.h"
@@ -28,6 +30,48 @@ bool JestRozszerzeniemKopii(std::string_view aRozszerzenie) {
 bool TenSamPlik(const std::string& a, const std::string& b) {
   std::error_code ec;
   return fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec);
+}
+
+fs::path KatalogPliku(const std::string& aPlik) {
+  const fs::path katalog = fs::path(aPlik).parent_path();
+  return katalog.empty() ? fs::path(".") : katalog;
+}
+
+// The output stands where the rotation writes a backup of the input: in the
+// input's folder, named like its copy number N, for any N, since "ILE_KOPII"
+// may grow before the next run.
+bool NazwaKopiiWejscia(const std::string& aWejscie, const std::string& aWyjscie) {
+  const std::string kopia1 = NazwaKopii(aWejscie, 1);
+  std::string przedrostek = fs::path(kopia1).filename().string();
+  przedrostek.pop_back();  // the "1"
+  const std::string nazwa = fs::path(aWyjscie).filename().string();
+  if (nazwa.size() <= przedrostek.size() || nazwa.compare(0, przedrostek.size(), przedrostek) != 0) return false;
+  const std::string numer = nazwa.substr(przedrostek.size());
+  if (numer.front() == '0') return false;
+  for (char c : numer)
+    if (c < '0' || c > '9') return false;
+  std::error_code ec;
+  return fs::equivalent(KatalogPliku(kopia1), KatalogPliku(aWyjscie), ec);
+}
+
+// What a run that writes must refuse before it writes anything; the message.
+std::optional<std::string> SprawdzPlikiZapisu(const std::string& aWejscie, const std::string& aWyjscie,
+                                              bool aSprawdzOdczyt) {
+  // A file we may not read is as good as missing: say so before the run
+  // starts instead of failing in the middle of it.
+  if (aSprawdzOdczyt) {
+    try {
+      TCzytnikLinii proba(aWejscie);
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
+  }
+  // Creating the output would empty the very file we are about to read.
+  if (TenSamPlik(aWejscie, aWyjscie)) return "Plik wynikowy nie może być plikiem wejściowym: " + aWyjscie;
+  // The rotation after the run would overwrite or rename the new output.
+  if (NazwaKopiiWejscia(aWejscie, aWyjscie))
+    return "Plik wynikowy nie może mieć nazwy kopii zapasowej pliku wejściowego: " + aWyjscie;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -84,12 +128,9 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
   }
 
   if (!konwersja->PlikiOk(aUstawienia.PlikFrom(), aUstawienia.PlikTo())) return TWynikPrzebiegu::NieRozpoczety;
-  // Creating the output would empty the very file we are about to read.
-  if (TenSamPlik(aUstawienia.PlikFrom(), aUstawienia.PlikTo())) {
-    KomInformacja("Plik wynikowy nie może być plikiem wejściowym: " + aUstawienia.PlikTo(), 100);
-    return TWynikPrzebiegu::NieRozpoczety;
-  }
 
+  // The delete-only start writes nothing, so the checks of a run that writes
+  // do not hold it up.
   if (aFlagi.FParamKasujPlikFrom) {
     try {
       if (aUstawienia.KasujPlikFromGdyParam()) UsunPlik(aUstawienia.PlikFrom());
@@ -100,6 +141,15 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
     return TWynikPrzebiegu::Sukces;
   }
 
+  // Driver B checks no names: its unreadable input fails when the run opens it.
+  if (const auto blad = SprawdzPlikiZapisu(aUstawienia.PlikFrom(), aUstawienia.PlikTo(),
+                                           format->Sterownik != TSterownik::B)) {
+    KomInformacja(*blad, 100);
+    return TWynikPrzebiegu::NieRozpoczety;
+  }
+
+  // Only an output this run created or truncated is deleted after a failure.
+  const TStrazWyjscia straz(aUstawienia.PlikTo());
   bool wynik = false;
   bool raportMaWpisy = false;
   bool skonczona = false;
@@ -117,10 +167,9 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
     aOkno.KoniecPostepu();
     if (wynik) ZrobKopie(aUstawienia.PlikFrom(), aUstawienia.IleKopi(), aUstawienia.KasujPlikFrom());
   } catch (const std::exception& e) {
-    const bool wielePlikow = konwersja->WielePlikow();
     konwersja.reset();
     // An output cut short by the error must not be imported by mistake.
-    if (!skonczona && !wielePlikow) {
+    if (!skonczona && straz.Otwarty()) {
       try {
         UsunPlik(aUstawienia.PlikTo());
       } catch (const std::exception&) {
@@ -133,7 +182,7 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
 
   if (!wynik) {
     try {
-      UsunPlik(aUstawienia.PlikTo());  // a folder of that name is no file and stays
+      if (straz.Otwarty()) UsunPlik(aUstawienia.PlikTo());
     } catch (const std::exception& e) {
       KomBlad(e.what(), 100);
     }

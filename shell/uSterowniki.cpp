@@ -31,17 +31,14 @@ class TKonwersjaMT940 : public TKonwersja {
     Ustaw(k.WalutaJestWPoz, *fKonwerter, &TmMT940Base::WalutaJestWPoz);
     Ustaw(k.WalutaJestWNaglOper, *fKonwerter, &TmMT940Base::WalutaJestWNaglOper);
     Ustaw(k.InnyTAG, *fKonwerter, &TmMT940Base::InnyTAG);
-    fWielePlikow = k.WielePlikowZOkna && aOkno.WielePlikowZaznaczone();
-    return fKonwerter->PrzetworzPlik(wejscie, aUstawienia.PlikTo(), fWielePlikow);
+    return fKonwerter->PrzetworzPlik(wejscie, aUstawienia.PlikTo(), k.WielePlikowZOkna && aOkno.WielePlikowZaznaczone());
   }
 
-  bool WielePlikow() const override { return fWielePlikow; }
   bool RaportMaWpisy() const override { return !fKonwerter->Raport().Pusty(); }
 
  private:
   const TFormat& fFormat;
   std::unique_ptr<TmMT940Base> fKonwerter;
-  bool fWielePlikow = false;
 };
 
 // Driver D: the CSV engine opens its files by name and reads the whole input
@@ -57,17 +54,15 @@ class TKonwersjaCSV : public TKonwersja {
 
   bool Przetworz(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno) override {
     const TKonfigCSV& k = fFormat.CSV;
-    fWielePlikow = k.WielePlikowZOkna && aOkno.WielePlikowZaznaczone();
-    return fKonwerter->PrzteworzPlik(aUstawienia.PlikFrom(), aUstawienia.PlikTo(), k.Separator, fWielePlikow);
+    return fKonwerter->PrzteworzPlik(aUstawienia.PlikFrom(), aUstawienia.PlikTo(), k.Separator,
+                                     k.WielePlikowZOkna && aOkno.WielePlikowZaznaczone());
   }
 
-  bool WielePlikow() const override { return fWielePlikow; }
   bool RaportMaWpisy() const override { return !fKonwerter->Raport().Pusty(); }
 
  private:
   const TFormat& fFormat;
   std::unique_ptr<TCSVBase> fKonwerter;
-  bool fWielePlikow = false;
 };
 
 // Driver A: the run opens the input (counting its lines for the progress)
@@ -89,7 +84,6 @@ class TKonwersjaA : public TKonwersja {
     return wynik;
   }
 
-  bool WielePlikow() const override { return false; }
   bool RaportMaWpisy() const override { return false; }
 
  private:
@@ -116,7 +110,6 @@ class TKonwersjaB : public TKonwersja {
     return wynik;
   }
 
-  bool WielePlikow() const override { return false; }
   bool RaportMaWpisy() const override { return false; }
 
  private:

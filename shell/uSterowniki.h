@@ -15,8 +15,6 @@ class TKonwersja {
   virtual bool PlikiOk(const std::string& APlikOd, const std::string& APlikDo) = 0;
   // Opens what the driver opens, sets the progress range and converts.
   virtual bool Przetworz(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno) = 0;
-  // The output name is a folder of per-account files.
-  virtual bool WielePlikow() const = 0;
   // The converter's report holds entries.
   virtual bool RaportMaWpisy() const = 0;
 };

@@ -2,7 +2,6 @@
 // tests' own.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -313,14 +312,3 @@ TEST(CSVBase, PlikiOkSprawdzaWejscieIWyjscie) {
   }
 }
 
-TEST(CSVBase, PlikiOkOdrzucaPlikBezPrawaOdczytu) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  TKatalogTymczasowy tmp;
-  Zapisz(tmp / "we.csv", "a\r\n");
-  std::filesystem::permissions(tmp / "we.csv", std::filesystem::perms::none);
-  TWlascicielCichy owner;
-  TDialektTestowy d(owner);
-  TNagrywaczKomunikatow nagrywacz;
-  EXPECT_FALSE(d.PlikiOk(tmp / "we.csv", tmp / "wy.txt"));
-  EXPECT_TRUE(nagrywacz.Powiedzial("Nie można otworzyć pliku: " + tmp / "we.csv"));
-}

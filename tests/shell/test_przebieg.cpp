@@ -1,17 +1,65 @@
 // A whole run: backups and deletions, failure paths, messages and exit codes.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "shell/uFormaty.h"
 #include "shell/uPrzebieg.h"
 #include "shell/uUruchomienie.h"
+#include "tests/converters/PomocMT940.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Relative names resolve inside the test's folder while it lives.
+class TBiezacyKatalog {
+ public:
+  explicit TBiezacyKatalog(const std::string& aKatalog) : fPoprzedni(fs::current_path()) {
+    fs::current_path(aKatalog);
+  }
+  ~TBiezacyKatalog() { fs::current_path(fPoprzedni); }
+  TBiezacyKatalog(const TBiezacyKatalog&) = delete;
+  TBiezacyKatalog& operator=(const TBiezacyKatalog&) = delete;
+
+ private:
+  fs::path fPoprzedni;
+};
+
+// A file the test may not read but may delete: no permissions on it, its
+// folder open to all, and a root test acts as "nobody", the file's owner,
+// while the object lives (root reads every file).
+class TPlikNieczytelny {
+ public:
+  TPlikNieczytelny(const std::string& aKatalog, const std::string& aPlik) {
+    fs::permissions(aPlik, fs::perms::none);
+    fs::permissions(aKatalog, fs::perms::all);
+    if (geteuid() == 0) fJakoNikt = chown(aPlik.c_str(), NIKT, NIKT) == 0 && seteuid(NIKT) == 0;
+    std::FILE* f = std::fopen(aPlik.c_str(), "rb");
+    fDziala = f == nullptr;
+    if (f) std::fclose(f);
+  }
+  ~TPlikNieczytelny() {
+    if (fJakoNikt && seteuid(0) != 0) std::abort();  // the rest of the tests need their rights back
+  }
+  TPlikNieczytelny(const TPlikNieczytelny&) = delete;
+  TPlikNieczytelny& operator=(const TPlikNieczytelny&) = delete;
+  bool Dziala() const { return fDziala; }
+
+ private:
+  static constexpr uid_t NIKT = 65534;
+  bool fJakoNikt = false;
+  bool fDziala = false;
+};
+
+// One statement of one own account, for per-account runs of BRE.
+constexpr const char* WYCIAG_BRE =
+    ":25:PL61109010140000071219812874\n:28C:1/1\n:60F:C170315PLN100,00\n:61:1703150315CN5,00NTRF\n:86:TYT.: x\n"
+    ":62F:C170315PLN105,00\n";
 
 class Przebieg : public ::testing::Test {
  protected:
@@ -147,6 +195,126 @@ TEST_F(Przebieg, BladWewnatrzPrzebieguJestPokazanyIBezWyniku) {
   EXPECT_EQ(okno.fKonce, 1);
 }
 
+// An output where the rotation writes a backup of the input would be
+// overwritten by the input's copy or renamed away after the run.
+TEST_F(Przebieg, WyjscieONazwieKopiiWejsciaJestOdrzucane) {
+  u.IleKopi(3);
+  fs::create_directory(tmp / "inny");
+  const struct {
+    std::string wyjscie;
+    bool odrzucone;
+  } przypadki[] = {
+      {tmp / "wyciag.bk1", true},
+      {tmp / "wyciag.bk3", true},
+      {tmp / "wyciag.bk12", true},  // beyond ILE_KOPII: a later run may keep more copies
+      {tmp / "inny/../wyciag.bk2", true},
+      {tmp / "wyciag.bk0", false},
+      {tmp / "wyciag.bk1.txt", false},
+      {tmp / "inny/wyciag.bk1", false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wyjscie);
+    kom.fKomunikaty.clear();
+    Zapisz(wejscie, Odczytaj(DaneTestowe("bgz/wyciag.sta")));
+    for (const char* k : {"wyciag.bk1", "wyciag.bk2", "wyciag.bk3", "wyciag.bk12", "wyciag.bk0", "wyciag.bk1.txt"})
+      fs::remove(tmp / k);
+    Zapisz(tmp / "wyciag.bk2", "kopia 2\r\n");
+    u.PlikTo(p.wyjscie);
+    const TWynikPrzebiegu wynik = Uruchom();
+    if (p.odrzucone) {
+      EXPECT_EQ(wynik, TWynikPrzebiegu::NieRozpoczety);
+      EXPECT_EQ(KodWyjscia(wynik), 2);
+      EXPECT_TRUE(kom.Powiedzial("Plik wynikowy nie może mieć nazwy kopii zapasowej pliku wejściowego"));
+      EXPECT_FALSE(Istnieje(tmp / "wyciag.bk1"));
+      EXPECT_EQ(Odczytaj(tmp / "wyciag.bk2"), "kopia 2\r\n");
+    } else {
+      EXPECT_EQ(wynik, TWynikPrzebiegu::Sukces);
+      EXPECT_EQ(Odczytaj(p.wyjscie), Odczytaj(DaneTestowe("bgz/wyciag.oczekiwany.txt")));
+    }
+    EXPECT_EQ(Odczytaj(wejscie), Odczytaj(DaneTestowe("bgz/wyciag.sta")));
+  }
+}
+
+// An input the run cannot read stops it before anything is written, an older
+// output stays; a delete-only start, which writes nothing, still deletes it.
+TEST_F(Przebieg, NieczytelneWejscie) {
+  for (TRodzImport id : {riBGZ, riMillenniumCSV}) {
+    SCOPED_TRACE(id);
+    kom.fKomunikaty.clear();
+    okno.fPozycja = FormatOId(id)->Pozycja;
+    Zapisz(wejscie, "x\r\n");
+    Zapisz(wyjscie, "starszy wynik\r\n");
+    u.KasujPlikFromGdyParam(true);
+    {
+      TPlikNieczytelny nieczytelny(tmp.Sciezka(), wejscie);
+      ASSERT_TRUE(nieczytelny.Dziala());
+      flagi.FParamKasujPlikFrom = false;
+      EXPECT_EQ(Uruchom(), TWynikPrzebiegu::NieRozpoczety);
+      EXPECT_TRUE(kom.Powiedzial("Nie można otworzyć pliku: " + wejscie));
+      EXPECT_EQ(Odczytaj(wyjscie), "starszy wynik\r\n");
+      EXPECT_EQ(okno.fStarty, 0);
+      flagi.FParamKasujPlikFrom = true;
+      EXPECT_EQ(Uruchom(), TWynikPrzebiegu::Sukces);
+    }
+    EXPECT_FALSE(Istnieje(wejscie));
+    EXPECT_EQ(Odczytaj(wyjscie), "starszy wynik\r\n");
+  }
+}
+
+// Reading the input fails after the run opened it (an I/O error): the older
+// output, which this run never opened, stays.
+TEST_F(Przebieg, BladOdczytuWejsciaNieUsuwaStaregoWyniku) {
+  // The memory of a process opens, but its first bytes give EIO.
+  bool bladOdczytu = false;
+  if (std::FILE* f = std::fopen("/proc/self/mem", "rb")) {
+    char bajt;
+    bladOdczytu = std::fread(&bajt, 1, 1, f) != 1 && std::ferror(f);
+    std::fclose(f);
+  }
+  if (!bladOdczytu) GTEST_SKIP() << "/proc/self/mem gives no read error here";
+  for (TRodzImport id : {riBGZ, riMillenniumCSV}) {
+    SCOPED_TRACE(id);
+    kom.fKomunikaty.clear();
+    okno.fPozycja = FormatOId(id)->Pozycja;
+    u.PlikFrom("/proc/self/mem");
+    Zapisz(wyjscie, "starszy wynik\r\n");
+    EXPECT_EQ(Uruchom(), TWynikPrzebiegu::Niepowodzenie);
+    EXPECT_TRUE(kom.Powiedzial("Błąd odczytu pliku: /proc/self/mem"));
+    EXPECT_EQ(Odczytaj(wyjscie), "starszy wynik\r\n");
+  }
+}
+
+// Per-account files land inside the folder given, whatever its name holds;
+// a folder that is not there fails the run and nothing is written beside it.
+TEST_F(Przebieg, PlikiRachunkowTylkoWKataloguWynikowym) {
+  TBiezacyKatalog biezacy(tmp.Sciezka());
+  Zapisz(wejscie, WYCIAG_BRE);
+  okno.fPozycja = FormatOId(riBreBank)->Pozycja;
+  okno.fWielePlikow = true;
+  u.IleKopi(0);
+  fs::create_directory(tmp / "we\\wy");
+  const struct {
+    const char* katalog;
+    TWynikPrzebiegu wynik;
+  } przypadki[] = {
+      {"we\\wy", TWynikPrzebiegu::Sukces},
+      {"C:\\out", TWynikPrzebiegu::Niepowodzenie},
+      {"brak/konta", TWynikPrzebiegu::Niepowodzenie},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.katalog);
+    kom.fKomunikaty.clear();
+    u.PlikTo(p.katalog);
+    EXPECT_EQ(Uruchom(), p.wynik);
+    if (p.wynik == TWynikPrzebiegu::Niepowodzenie) {
+      EXPECT_EQ(KodWyjscia(p.wynik), 1);
+      EXPECT_TRUE(kom.Powiedzial(std::string("Katalog wynikowy \"") + p.katalog + "\" nie istnieje."));
+    }
+    EXPECT_EQ(PlikiWKatalogu(tmp.Sciezka()), (std::vector<std::string>{"Mt904_2ZKSQL.ini", "we\\wy", "wyciag.sta"}));
+  }
+  EXPECT_EQ(PlikiWKatalogu(tmp / "we\\wy"), std::vector<std::string>{"61109010140000071219812874.txt"});
+}
+
 TEST_F(Przebieg, UruchomienieTylkoDoKasowania) {
   flagi.FParamKasujPlikFrom = true;
   EXPECT_EQ(Uruchom(), TWynikPrzebiegu::Sukces);
@@ -157,6 +325,15 @@ TEST_F(Przebieg, UruchomienieTylkoDoKasowania) {
   EXPECT_FALSE(Istnieje(wyjscie));
   EXPECT_FALSE(Istnieje(tmp / "wyciag.bk1"));
   EXPECT_TRUE(kom.fKomunikaty.empty());
+
+  // It writes nothing, so an output that a converting run refuses does not stop it.
+  for (const std::string& plikTo : {wejscie, tmp / "wyciag.bk1"}) {
+    SCOPED_TRACE(plikTo);
+    Zapisz(wejscie, "x\r\n");
+    u.PlikTo(plikTo);
+    EXPECT_EQ(Uruchom(), TWynikPrzebiegu::Sukces);
+    EXPECT_FALSE(Istnieje(wejscie));
+  }
 }
 
 TEST_F(Przebieg, PytanieOPlikWejsciowy) {
@@ -214,6 +391,26 @@ TEST_F(Konsola, KonwersjaIKodyWyjscia) {
   w = UruchomProces(program, {"-in", wejscie, "-f", "14"});
   EXPECT_EQ(w.kod, 3);
   EXPECT_NE(w.stderrTekst.find("Błąd w konwersji daty w linni 1, typ Data otwarcia"), std::string::npos);
+}
+
+// "-raport" is one more option of the grammar, in any letter case: the other
+// arguments keep their places, so a "1" after its value is no delete-only start.
+TEST_F(Konsola, OpcjaRaportuWGramatyce) {
+  Zapisz(tmp / "Mt904_2ZKSQL.ini", "[MAIN]\r\nKASUJ_PLIK_FROM_GDY_PARAMETR=1\r\n");
+  TWynikProcesu w =
+      UruchomProces(program, {"-raport", tmp / "r.html", "1", "-h", "-in", wejscie, "-out", tmp / "w.txt", "-f", "14"});
+  EXPECT_EQ(w.kod, 0) << w.stderrTekst;
+  EXPECT_TRUE(Istnieje(wejscie));
+  EXPECT_EQ(Odczytaj(tmp / "w.txt"), Odczytaj(DaneTestowe("bgz/wyciag.oczekiwany.txt")));
+
+  Zapisz(wejscie, ":25:X\r\n:28C:7\r\n:60F:C179999PLN0,00\r\n:61:1703150315C1,00NTRF\r\n");
+  w = UruchomProces(program, {"-RAPORT", tmp / "r.html", "-in", wejscie});
+  EXPECT_EQ(w.kod, 3) << w.stderrTekst;
+  EXPECT_NE(Odczytaj(tmp / "r.html").find("Błąd w konwersji daty w linni 1"), std::string::npos);
+
+  w = UruchomProces(program, {"-in", wejscie, "-Raport"});
+  EXPECT_EQ(w.kod, 2);
+  EXPECT_NE(w.stderrTekst.find("Po opcji -raport brak nazwy pliku raportu."), std::string::npos);
 }
 
 TEST_F(Konsola, PomocPoPolsku) {

@@ -101,19 +101,23 @@ struct TPrzypadekParametrow {
   bool tylkoKasuj;
   bool ask;
   bool bladFormatu;
+  const char* raport;  // nullptr: no "-raport"
 };
 
 TEST(Parametry, ArgumentyDoUstawien) {
   const TPrzypadekParametrow przypadki[] = {
-      {{"prog", "-h", "-in", "a.sta", "-out", "b.txt", "-f", "14"}, "a.sta", "b.txt", 14, true, true, false, false, false},
-      {{"prog", "-IN", "\"C:\\x y\\a.sta\"", "-Out", "\"wy\"\"nik.txt\""}, "C:\\x y\\a.sta", "wynik.txt", 3, false, true, false, false, false},
-      {{"prog", "-in"}, "", "stare.txt", 3, false, true, false, false, false},
-      {{"prog", "-in", "-h"}, "-h", "stare.txt", 3, true, true, false, false, false},
-      {{"prog", "1", "-h"}, "stary.sta", "stare.txt", 3, true, false, true, false, false},
-      {{"prog", "-h", "1"}, "stary.sta", "stare.txt", 3, true, false, false, false, false},
-      {{"prog", "-f", "37", "-ASK"}, "stary.sta", "stare.txt", 37, false, false, false, true, false},
-      {{"prog", "-f", "abc"}, "stary.sta", "stare.txt", 3, false, false, false, false, true},
-      {{"prog", "zbędny", "-x"}, "stary.sta", "stare.txt", 3, false, false, false, false, false},
+      {{"prog", "-h", "-in", "a.sta", "-out", "b.txt", "-f", "14"}, "a.sta", "b.txt", 14, true, true, false, false, false, nullptr},
+      {{"prog", "-IN", "\"C:\\x y\\a.sta\"", "-Out", "\"wy\"\"nik.txt\""}, "C:\\x y\\a.sta", "wynik.txt", 3, false, true, false, false, false, nullptr},
+      {{"prog", "-in"}, "", "stare.txt", 3, false, true, false, false, false, nullptr},
+      {{"prog", "-in", "-h"}, "-h", "stare.txt", 3, true, true, false, false, false, nullptr},
+      {{"prog", "1", "-h"}, "stary.sta", "stare.txt", 3, true, false, true, false, false, nullptr},
+      {{"prog", "-h", "1"}, "stary.sta", "stare.txt", 3, true, false, false, false, false, nullptr},
+      {{"prog", "-f", "37", "-ASK"}, "stary.sta", "stare.txt", 37, false, false, false, true, false, nullptr},
+      {{"prog", "-f", "abc"}, "stary.sta", "stare.txt", 3, false, false, false, false, true, nullptr},
+      {{"prog", "zbędny", "-x"}, "stary.sta", "stare.txt", 3, false, false, false, false, false, nullptr},
+      {{"prog", "-Raport", "r.html", "1", "-h"}, "stary.sta", "stare.txt", 3, true, false, false, false, false, "r.html"},
+      {{"prog", "-RAPORT", "-in", "a.sta"}, "a.sta", "stare.txt", 3, false, true, false, false, false, "-in"},
+      {{"prog", "1", "-raport"}, "stary.sta", "stare.txt", 3, false, false, true, false, false, ""},
   };
   for (const auto& p : przypadki) {
     TKatalogTymczasowy tmp;
@@ -131,6 +135,7 @@ TEST(Parametry, ArgumentyDoUstawien) {
     EXPECT_EQ(wynik.FParamKasujPlikFrom, p.tylkoKasuj) << opis;
     EXPECT_EQ(u.AskPlikFrom(), p.ask) << opis;
     EXPECT_EQ(wynik.fBladFormatu.has_value(), p.bladFormatu) << opis;
+    EXPECT_EQ(wynik.fPlikRaportu, p.raport ? std::optional<std::string>(p.raport) : std::nullopt) << opis;
   }
 }
 
