@@ -1,0 +1,18 @@
+#pragma once
+// Views into the statement text held by the first-generation MT940
+// converters: pieces are cut without copying, positions are 1-based and
+// count bytes, markers are compared byte for byte.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Up to aIle characters from the 1-based position aPoz (to the end when aIle
+// is negative); empty past the end.
+std::string_view Wycinek(std::string_view aTekst, long long aPoz, long long aIle = -1);
+// The text after the first occurrence of aZnacznik; nothing when it is absent.
+std::optional<std::string_view> Za(std::string_view aTekst, std::string_view aZnacznik);
+// The text before the first occurrence of aZnacznik, or all of it without one.
+std::string_view DoZnacznika(std::string_view aTekst, std::string_view aZnacznik);
+// Copy of the text with every CR LF as one space.
+std::string LamaniaNaSpacje(std::string_view aTekst);
