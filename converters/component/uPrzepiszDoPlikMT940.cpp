@@ -249,11 +249,14 @@ void TPrzepiszDoPlikMT940::PobierzBlokOperacji(std::string_view& aTekst, int aNr
     aTekst = {};
     return;
   }
-  // The last operation ends at the closing balance, final or intermediate.
+  // The last operation ends at the closing balance, final or intermediate;
+  // in a statement cut short before it, at the end of the text, so that its
+  // amount is not lost.
   std::size_t koniec = std::string_view::npos;
   if (aNr == fIloscPrzelew) {
     koniec = po61->find(":62F:");
     if (koniec == std::string_view::npos) koniec = po61->find(":62M:");
+    if (koniec == std::string_view::npos) koniec = po61->size();
   } else {
     koniec = po61->find(":61:");
   }
