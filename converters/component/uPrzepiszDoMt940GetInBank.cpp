@@ -1,5 +1,7 @@
 #include "converters/component/uPrzepiszDoMt940GetInBank.h"
 
+#include <algorithm>
+
 #include "converters/component/uWycinkiTekstu.h"
 #include "core/uListaPlikImp.h"
 #include "core/uStronyKodowe.h"
@@ -15,7 +17,9 @@ std::string Pierwsze(std::string aTekst, std::size_t aIle) {
 }
 
 // Slash codes are found ignoring letter case.
-bool MaKod(std::string_view aBlok, std::string_view aKod) { return PozycjaTekstu(aKod, aBlok) != 0; }
+bool MaKod(std::string_view aBlok, std::string_view aKod) {
+  return ZnajdzBezWielkosci(aBlok, aKod) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -88,41 +92,41 @@ std::string TPrzepiszDoMt940GetInBank::PobierzKwoteOper(std::string_view aBlok) 
 }
 
 std::string TPrzepiszDoMt940GetInBank::PobierzOpis(std::string_view aBlok) {
-  if (!MaKod(aBlok, "/PY/")) return {};
-  std::string opis = LamaniaNaSpacje(TekstZa(aBlok, "/PY/"));
-  if (ZawieraTekst(opis, ":62M:")) opis = TekstPrzed(opis, ":62M:");
-  if (ZawieraTekst(opis, ":62F:")) opis = TekstPrzed(opis, ":62F:");
+  const std::size_t py = ZnajdzBezWielkosci(aBlok, "/PY/");
+  if (py == std::string_view::npos) return {};
+  std::string opis = LamaniaNaSpacje(aBlok.substr(py + 4));
+  for (const char* saldo : {":62M:", ":62F:"}) opis.resize(std::min(opis.size(), ZnajdzBezWielkosci(opis, saldo)));
   return opis;
 }
 
 std::string TPrzepiszDoMt940GetInBank::PobierzNazweKontrah(std::string_view aBlok) {
-  if (MaKod(aBlok, "/BN/")) return LamaniaNaSpacje(TekstMiedzy(aBlok, "/BN/", "/AB/"));
-  if (MaKod(aBlok, "/BO/")) return LamaniaNaSpacje(TekstMiedzy(aBlok, "/BO/", "/AB/"));
+  if (MaKod(aBlok, "/BN/")) return LamaniaNaSpacje(Miedzy(aBlok, "/BN/", "/AB/"));
+  if (MaKod(aBlok, "/BO/")) return LamaniaNaSpacje(Miedzy(aBlok, "/BO/", "/AB/"));
   return {};
 }
 
 std::string TPrzepiszDoMt940GetInBank::PobierzDodInfo(std::string_view aBlok) {
   if (!MaKod(aBlok, "/AB/")) return {};
-  return LamaniaNaSpacje(TekstMiedzy(aBlok, "/AB/", "/BI/"));
+  return LamaniaNaSpacje(Miedzy(aBlok, "/AB/", "/BI/"));
 }
 
 std::string TPrzepiszDoMt940GetInBank::PobierzSeparator(std::string_view) { return {}; }
 
 std::string TPrzepiszDoMt940GetInBank::PobierzWalute(std::string_view aBlok) {
   if (!MaKod(aBlok, "/OA/")) return "PLN";
-  return Kopiuj(TekstMiedzy(aBlok, "/OA/", "/PY/"), 1, 3);
+  return std::string(Miedzy(aBlok, "/OA/", "/PY/").substr(0, 3));
 }
 
 std::string TPrzepiszDoMt940GetInBank::PobierzKursOper(std::string_view aBlok) {
   if (!MaKod(aBlok, "/ER/")) return "1";
-  return TekstMiedzy(aBlok, "/ER/", "/OA/");
+  return std::string(Miedzy(aBlok, "/ER/", "/OA/"));
 }
 
 std::string TPrzepiszDoMt940GetInBank::PobierzKontoKontrah(std::string_view aBlok, bool aPLN) {
   const std::string blok = UsunWszystko(aBlok, CRLF);
   if (!MaKod(blok, "/BI/")) return {};
-  const std::string dane = TekstMiedzy(blok, "/AB/", "/BI/");
+  const std::string_view dane = Miedzy(blok, "/AB/", "/BI/");
   const std::size_t od = aPLN ? 71 : 43;
   if (dane.size() <= od) return {};
-  return UsunWszystko(UsunWszystko(Kopiuj(dane, static_cast<long long>(od)), CRLF), " ");
+  return UsunWszystko(Wycinek(dane, static_cast<long long>(od)), " ");
 }

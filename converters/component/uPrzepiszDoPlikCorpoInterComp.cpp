@@ -1,5 +1,7 @@
 #include "converters/component/uPrzepiszDoPlikCorpoInterComp.h"
 
+#include <algorithm>
+
 #include "converters/component/uWycinkiTekstu.h"
 #include "core/uListaPlikImp.h"
 #include "core/uStronyKodowe.h"

@@ -1,5 +1,7 @@
 #include "converters/component/uWycinkiTekstu.h"
 
+#include <algorithm>
+
 std::string_view Wycinek(std::string_view aTekst, long long aPoz, long long aIle) {
   if (aPoz < 1) aPoz = 1;
   const auto od = static_cast<std::size_t>(aPoz - 1);
@@ -15,6 +17,41 @@ std::optional<std::string_view> Za(std::string_view aTekst, std::string_view aZn
 
 std::string_view DoZnacznika(std::string_view aTekst, std::string_view aZnacznik) {
   return aTekst.substr(0, aTekst.find(aZnacznik));
+}
+
+namespace {
+char DuzaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+}  // namespace
+
+std::size_t ZnajdzBezWielkosci(std::string_view aTekst, std::string_view aZnacznik) {
+  if (aZnacznik.empty() || aZnacznik.size() > aTekst.size()) return std::string_view::npos;
+  const char pierwszy = DuzaAscii(aZnacznik[0]);
+  const char drugi = pierwszy == aZnacznik[0] ? static_cast<char>(pierwszy - 'A' + 'a') : aZnacznik[0];
+  const bool litera = pierwszy >= 'A' && pierwszy <= 'Z';
+  const std::size_t ostatni = aTekst.size() - aZnacznik.size();
+  for (std::size_t p = 0; p <= ostatni; ++p) {
+    // The first character by a fast search, the rest compared in place.
+    const std::size_t a = aTekst.find(pierwszy, p);
+    const std::size_t b = litera ? aTekst.find(drugi, p) : std::string_view::npos;
+    p = std::min(a, b);
+    if (p > ostatni) return std::string_view::npos;
+    std::size_t k = 1;
+    while (k < aZnacznik.size() && DuzaAscii(aTekst[p + k]) == DuzaAscii(aZnacznik[k])) ++k;
+    if (k == aZnacznik.size()) return p;
+  }
+  return std::string_view::npos;
+}
+
+std::string_view Miedzy(std::string_view aTekst, std::string_view aPierwszy, std::string_view aDrugi) {
+  const std::size_t z1 = ZnajdzBezWielkosci(aTekst, aPierwszy);
+  const std::size_t z2 = ZnajdzBezWielkosci(aTekst, aDrugi);
+  // 1-based positions, 0 for an absent marker.
+  const long long p1 = z1 == std::string_view::npos ? 0 : static_cast<long long>(z1) + 1;
+  const long long p2 = z2 == std::string_view::npos ? 0 : static_cast<long long>(z2) + 1;
+  const long long m1 = static_cast<long long>(aPierwszy.size());
+  const long long ile = p2 - p1 - m1;
+  if (ile <= 0) return {};
+  return Wycinek(aTekst, p1 + m1, ile);
 }
 
 std::string LamaniaNaSpacje(std::string_view aTekst) {
