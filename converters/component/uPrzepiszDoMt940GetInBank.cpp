@@ -124,7 +124,8 @@ std::string TPrzepiszDoMt940GetInBank::PobierzKursOper(std::string_view aBlok) {
 
 std::string TPrzepiszDoMt940GetInBank::PobierzKontoKontrah(std::string_view aBlok, bool aPLN) {
   const std::string blok = UsunWszystko(aBlok, CRLF);
-  if (!MaKod(blok, "/BI/")) return {};
+  // Without "/AB/" the columns would be counted from the start of the block.
+  if (!MaKod(blok, "/BI/") || !MaKod(blok, "/AB/")) return {};
   const std::string_view dane = Miedzy(blok, "/AB/", "/BI/");
   const std::size_t od = aPLN ? 71 : 43;
   if (dane.size() <= od) return {};

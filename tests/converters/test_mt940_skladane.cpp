@@ -164,6 +164,10 @@ std::vector<TPrzypadek> Przypadki() {
        NAGLOWEK_CITI + Linie({":61:1706010601C1234,NTRF", ":86:/PY/a", ":61:1706010601D100,5NTRF", ":86:/PY/b",
                               ":62F:C170601PLN1133,50"}),
        2, {{0, 10, "1234"}, {1, 12, "100.5"}}},
+      {"CitiBank Handlowy: no account without its \"/AB/\" columns", riMT940GetIn,
+       NAGLOWEK_CITI + ":61:1706010601C1,00NTRF\r\n:86:/BO/ACME" + std::string(90, 'x') + "/BI/1/PY/a\r\n" +
+           Linie({":62F:C170601PLN1,00"}),
+       1, {{0, 20, ""}, {0, 22, ""}, {0, 17, ""}}},
       {"CitiBank Handlowy: each statement of a file with its own header values", riMT940GetIn,
        NAGLOWEK_CITI + Linie({":61:1706010601C1,00NTRF", ":86:/PY/pierwszy", ":61:1706020602C1,00NTRF",
                               ":86:/PY/drugi", ":62F:C170602PLN2,00", "-", ":20:Y",
