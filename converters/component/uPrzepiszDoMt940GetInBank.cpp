@@ -9,13 +9,6 @@
 
 namespace {
 
-const std::string_view CRLF = "\r\n";
-
-std::string Pierwsze(std::string aTekst, std::size_t aIle) {
-  if (aTekst.size() > aIle) aTekst.resize(aIle);
-  return aTekst;
-}
-
 // Slash codes are found ignoring letter case.
 bool MaKod(std::string_view aBlok, std::string_view aKod) {
   return ZnajdzBezWielkosci(aBlok, aKod) != std::string_view::npos;
@@ -24,53 +17,28 @@ bool MaKod(std::string_view aBlok, std::string_view aKod) {
 }  // namespace
 
 bool TPrzepiszDoMt940GetInBank::Prztworz(TCzytnikLinii& aWejscie, TPlikWyjsciowy& aWyjscie) {
-  ZacznijPlik();
   fIloscWyciag = 0;
+  fNrOperacji = 0;
   std::string tekst;
-  int linii61 = 0;
-  if (!WczytajTekst(aWejscie, tekst, true, ":61:", linii61)) return false;
-  try {
-    Cp852NaCp1250(tekst);
-    if (!SaOperacje(tekst)) return false;
-    fSep = PobierzSeparator(tekst);
-
-    int nrOperacji = 0;
+  if (!WczytajPlik(aWejscie, tekst, true, ":61:", fIloscPrzelew)) return false;
+  return Konwertuj([&] {
     std::string_view reszta = tekst, wyciag;
-    while (NastepnyWyciag(reszta, wyciag)) {
-      fIloscPrzelew = LiczOperacje(wyciag);
-      if (fIloscPrzelew == 0) continue;
-      UstalZakresDat(wyciag);
-      const std::string konto = PobierzNrKonta(wyciag);
-      const std::string bank = PobierzNrBanku(konto);
-      const std::string nrWyciagu = PobierzNrWyciagu(wyciag);
+    while (NastepnyWyciag(reszta, wyciag))
+      if (!ZapiszWyciag(wyciag, aWyjscie)) return false;
+    return true;
+  });
+}
 
-      std::string_view bloki = wyciag;
-      for (int i = 1; i <= fIloscPrzelew; ++i) {
-        ++nrOperacji;
-        std::string_view blok;
-        PobierzBlokOperacji(bloki, i, blok);
-        const bool pln = DuzeLiteryCp1250(PobierzWalute(blok)) == "PLN";
-        TPolaLiniiImp p;
-        p.DataOd = fDataOd;
-        p.DataDo = fDataDo;
-        p.NumerWyciagu = NumerWyciagu(nrWyciagu);
-        p.KodBanku = bank;
-        p.OpisOperacji = Pierwsze(PobierzOpis(blok), 499);
-        UstawKwoty(p, PobierzKwoteOper(blok), CzyObciazenie(11, blok), pln);
-        p.Kurs = ParsujKwote(PobierzKursOper(blok)).value_or(KWOTA_JEDNOSTKA);
-        p.DataOperacji = DataOperacji(blok);
-        p.NrOperacji = nrOperacji;
-        p.Kontrahent = Pierwsze(PobierzNazweKontrah(blok), 499);
-        p.KontoKontrah = Pierwsze(PobierzKontoKontrah(blok, pln), 40);
-        p.DodOpis = Pierwsze(PobierzDodInfo(blok), 499);
-        if (!ZapiszLinie(aWyjscie, p)) return false;
-      }
-    }
-  } catch (const std::exception&) {
-    KomBlad("Błąd konwersji.", 100);
-    return false;
-  }
-  return true;
+void TPrzepiszDoMt940GetInBank::UzupelnijLinie(TPolaLiniiImp& aPola, std::string_view aBlok) {
+  // Each operation carries its own currency and rate.
+  const bool pln = DuzeLiteryCp1250(PobierzWalute(aBlok)) == "PLN";
+  aPola.OpisOperacji = Pierwsze(PobierzOpis(aBlok), 499);
+  UstawKwoty(aPola, PobierzKwoteOper(aBlok), CzyObciazenie(11, aBlok), pln);
+  aPola.Kurs = ParsujKwote(PobierzKursOper(aBlok)).value_or(KWOTA_JEDNOSTKA);
+  aPola.NrOperacji = ++fNrOperacji;
+  aPola.Kontrahent = Pierwsze(PobierzNazweKontrah(aBlok), 499);
+  aPola.KontoKontrah = Pierwsze(PobierzKontoKontrah(aBlok, pln), 40);
+  aPola.DodOpis = Pierwsze(PobierzDodInfo(aBlok), 499);
 }
 
 std::string TPrzepiszDoMt940GetInBank::PobierzNrKonta(std::string_view aTekst) {

@@ -24,6 +24,7 @@ class TPrzepiszDoMt940GetInBank : public TPrzepiszDoPlikMT940 {
   // The currency of one operation: its block, not the statement.
   std::string PobierzWalute(std::string_view aBlok) override;
   long long PozycjaKwoty(std::string_view aBlok) override;
+  void UzupelnijLinie(TPolaLiniiImp& aPola, std::string_view aBlok) override;
 
   std::string PobierzKursOper(std::string_view aBlok);
   // The account in the "/AB/" columns: from character 71 for PLN operations,
@@ -31,4 +32,5 @@ class TPrzepiszDoMt940GetInBank : public TPrzepiszDoPlikMT940 {
   std::string PobierzKontoKontrah(std::string_view aBlok, bool aPLN);
 
   int fIloscWyciag = 0;  // kept for the family's sake; one file, one count
+  int fNrOperacji = 0;   // "Nr operacji": operations counted over the file
 };

@@ -7,31 +7,17 @@
 #include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
-namespace {
-
-const std::string_view CRLF = "\r\n";
-
-// Up to aIle characters from the start.
-std::string Pierwsze(std::string_view aTekst, std::size_t aIle) { return std::string(aTekst.substr(0, aIle)); }
-
-}  // namespace
-
 bool TPrzepiszDoPlikCorpoInterComp::Prztworz(TCzytnikLinii& aWejscie, TPlikWyjsciowy& aWyjscie) {
-  ZacznijPlik();
   fIloscWyciag = 0;
   std::string tekst;
-  if (!WczytajTekst(aWejscie, tekst, true, "{1:", fIloscWyciag)) return false;
-  try {
-    Cp852NaCp1250(tekst);
-    if (!SaOperacje(tekst)) return false;
-    fSep = PobierzSeparator(tekst);
-    if (fIloscWyciag < 1) {
-      KomBlad("W pliku nie ma żadnego wyciągu w kopercie komunikatu SWIFT (linii z \"{1:\"). "
-              "Sprawdź, czy wybrano właściwy format wyciągu.",
-              100);
-      return false;
-    }
-
+  if (!WczytajPlik(aWejscie, tekst, true, "{1:", fIloscWyciag)) return false;
+  if (fIloscWyciag < 1) {
+    KomBlad("W pliku nie ma żadnego wyciągu w kopercie komunikatu SWIFT (linii z \"{1:\"). "
+            "Sprawdź, czy wybrano właściwy format wyciągu.",
+            100);
+    return false;
+  }
+  return Konwertuj([&] {
     std::string_view reszta = tekst;
     for (int w = 0; w < fIloscWyciag; ++w) {
       // A statement is the text before "-}"; the "-}" and the CR after it go.
@@ -39,38 +25,17 @@ bool TPrzepiszDoPlikCorpoInterComp::Prztworz(TCzytnikLinii& aWejscie, TPlikWyjsc
       const std::size_t koniec = reszta.find("-}");
       const std::string_view wyciag = reszta.substr(0, koniec);
       reszta.remove_prefix(koniec == std::string_view::npos ? reszta.size() : std::min(koniec + 3, reszta.size()));
-
-      fIloscPrzelew = LiczOperacje(wyciag);
-      const bool pln = DuzeLiteryCp1250(PobierzWalute(wyciag)) == "PLN";
-      UstalZakresDat(wyciag);
-      const std::string konto = PobierzNrKonta(wyciag);
-      const std::string bank = PobierzNrBanku(konto);
-      const std::string nrWyciagu = PobierzNrWyciagu(wyciag);
-
-      std::string_view bloki = wyciag;
-      for (int i = 1; i <= fIloscPrzelew; ++i) {
-        std::string_view blok;
-        PobierzBlokOperacji(bloki, i, blok);
-        if (blok.empty()) continue;
-        TPolaLiniiImp p;
-        p.DataOd = fDataOd;
-        p.DataDo = fDataDo;
-        p.NumerWyciagu = NumerWyciagu(nrWyciagu);
-        p.KodBanku = bank;
-        p.OpisOperacji = Pierwsze(PobierzOpis(blok), 499);
-        UstawKwoty(p, PobierzKwoteOper(blok), CzyObciazenie(7, blok), pln);
-        p.Kurs = KWOTA_JEDNOSTKA;
-        p.DataOperacji = DataOperacji(blok);
-        p.Kontrahent = Pierwsze(PobierzNazweKontrah(blok), 499);
-        p.KontoKontrah = Pierwsze(PobierzKontoOd(blok), 40);
-        if (!ZapiszLinie(aWyjscie, p)) return false;
-      }
+      if (!ZapiszWyciag(wyciag, aWyjscie)) return false;
     }
-  } catch (const std::exception&) {
-    KomBlad("Błąd konwersji.", 100);
-    return false;
-  }
-  return true;
+    return true;
+  });
+}
+
+void TPrzepiszDoPlikCorpoInterComp::UzupelnijLinie(TPolaLiniiImp& aPola, std::string_view aBlok) {
+  aPola.OpisOperacji = Pierwsze(PobierzOpis(aBlok), 499);
+  UstawKwoty(aPola, PobierzKwoteOper(aBlok), CzyObciazenie(7, aBlok), fNaglowek.pln);
+  aPola.Kontrahent = Pierwsze(PobierzNazweKontrah(aBlok), 499);
+  aPola.KontoKontrah = Pierwsze(PobierzKontoOd(aBlok), 40);
 }
 
 std::string TPrzepiszDoPlikCorpoInterComp::PobierzNrKonta(std::string_view aTekst) {

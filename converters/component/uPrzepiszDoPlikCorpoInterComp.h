@@ -21,6 +21,8 @@ class TPrzepiszDoPlikCorpoInterComp : public TPrzepiszDoPlikMT940 {
   std::string PobierzNazweKontrah(std::string_view aBlok) override;
   std::string PobierzSeparator(std::string_view aTekst) override;
   long long PozycjaKwoty(std::string_view aBlok) override;
+  void UzupelnijLinie(TPolaLiniiImp& aPola, std::string_view aBlok) override;
+  bool PominBlok(std::string_view aBlok) override { return aBlok.empty(); }
 
   int fIloscWyciag = 0;  // input lines that open an envelope ("{1:")
 };

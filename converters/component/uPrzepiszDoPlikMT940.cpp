@@ -68,13 +68,33 @@ bool NastepnyWyciag(std::string_view& aReszta, std::string_view& aWyciag) {
 
 // --- Reading and the steps every converter of this family takes ------------
 
-void TPrzepiszDoPlikMT940::ZacznijPlik() {
+bool TPrzepiszDoPlikMT940::WczytajPlik(TCzytnikLinii& aWejscie, std::string& aTekst, bool aZLamaniem,
+                                       std::string_view aLiczony, int& aIle) {
   fLp = 0;
   fIloscPrzelew = 0;
   fDataOd = fDataDo = TData{};
   fSep.clear();
   fOstatniNrWyciagu = 0;
   fPoprzedniaData = TData{};
+  if (!WczytajTekst(aWejscie, aTekst, aZLamaniem, aLiczony, aIle)) return false;
+  return Konwertuj([&] {
+    Cp852NaCp1250(aTekst);
+    if (!ZawieraTekst(aTekst, ":61:")) {
+      KomBlad("W pliku nie ma żadnej operacji (pola :61:). Sprawdź, czy wybrano właściwy format wyciągu.", 100);
+      return false;
+    }
+    fSep = PobierzSeparator(aTekst);
+    return true;
+  });
+}
+
+bool TPrzepiszDoPlikMT940::Konwertuj(const std::function<bool()>& aKroki) {
+  try {
+    return aKroki();
+  } catch (const std::exception&) {
+    KomBlad("Błąd konwersji.", 100);
+    return false;
+  }
 }
 
 bool TPrzepiszDoPlikMT940::WczytajTekst(TCzytnikLinii& aWejscie, std::string& aTekst, bool aZLamaniem,
@@ -114,12 +134,6 @@ bool TPrzepiszDoPlikMT940::WczytajTekst(TCzytnikLinii& aWejscie, std::string& aT
     }
     fOkno.KrokPostepu();
   }
-}
-
-bool TPrzepiszDoPlikMT940::SaOperacje(std::string_view aTekst) {
-  if (ZawieraTekst(aTekst, ":61:")) return true;
-  KomBlad("W pliku nie ma żadnej operacji (pola :61:). Sprawdź, czy wybrano właściwy format wyciągu.", 100);
-  return false;
 }
 
 int TPrzepiszDoPlikMT940::LiczOperacje(std::string_view aTekst) {
@@ -162,6 +176,38 @@ TData TPrzepiszDoPlikMT940::DataOperacji(std::string_view aBlok) {
   return fPoprzedniaData;
 }
 
+TPolaLiniiImp TPrzepiszDoPlikMT940::PolaOperacji(std::string_view aBlok) {
+  TPolaLiniiImp p;
+  p.DataOd = fDataOd;
+  p.DataDo = fDataDo;
+  p.NumerWyciagu = NumerWyciagu(fNaglowek.nrWyciagu);
+  p.KodBanku = fNaglowek.kodBanku;
+  p.Kurs = KWOTA_JEDNOSTKA;
+  p.DataOperacji = DataOperacji(aBlok);
+  return p;
+}
+
+bool TPrzepiszDoPlikMT940::ZapiszWyciag(std::string_view aWyciag, TPlikWyjsciowy& aWyjscie) {
+  fIloscPrzelew = LiczOperacje(aWyciag);
+  if (fIloscPrzelew == 0) return true;
+  fNaglowek.pln = DuzeLiteryCp1250(PobierzWalute(aWyciag)) == "PLN";
+  UstalZakresDat(aWyciag);
+  const std::string konto = PobierzNrKonta(aWyciag);
+  fNaglowek.kodBanku = PobierzNrBanku(konto);
+  fNaglowek.nrWyciagu = PobierzNrWyciagu(aWyciag);
+
+  std::string_view bloki = aWyciag;
+  for (int i = 1; i <= fIloscPrzelew; ++i) {
+    std::string_view blok;
+    PobierzBlokOperacji(bloki, i, blok);
+    if (PominBlok(blok)) continue;
+    TPolaLiniiImp p = PolaOperacji(blok);
+    UzupelnijLinie(p, blok);
+    if (!ZapiszLinie(aWyjscie, p)) return false;
+  }
+  return true;
+}
+
 void TPrzepiszDoPlikMT940::UstawKwoty(TPolaLiniiImp& aPola, std::string_view aKwota, bool aDebet, bool aPLN) {
   const auto kwota = ParsujKwote(aKwota);
   if (!kwota) return;
@@ -192,52 +238,26 @@ long long TPrzepiszDoPlikMT940::ZaZnakiemStrony(std::string_view aBlok, int aPoz
 // --- The conversion ----------------------------------------------------------
 
 bool TPrzepiszDoPlikMT940::Prztworz(TCzytnikLinii& aWejscie, TPlikWyjsciowy& aWyjscie) {
-  ZacznijPlik();
   std::string tekst;
   int linii61 = 0;
-  if (!WczytajTekst(aWejscie, tekst, false, ":61:", linii61)) return false;
-  try {
-    Cp852NaCp1250(tekst);
-    if (!SaOperacje(tekst)) return false;
-    fSep = PobierzSeparator(tekst);
-
+  if (!WczytajPlik(aWejscie, tekst, false, ":61:", linii61)) return false;
+  return Konwertuj([&] {
     std::string_view reszta = tekst, wyciag;
-    while (NastepnyWyciag(reszta, wyciag)) {
-      fIloscPrzelew = LiczOperacje(wyciag);
-      if (fIloscPrzelew == 0) continue;
-      const bool pln = DuzeLiteryCp1250(PobierzWalute(wyciag)) == "PLN";
-      UstalZakresDat(wyciag);
-      const std::string konto = PobierzNrKonta(wyciag);
-      const std::string bank = PobierzNrBanku(konto);
-      const std::string nrWyciagu = PobierzNrWyciagu(wyciag);
+    while (NastepnyWyciag(reszta, wyciag))
+      if (!ZapiszWyciag(wyciag, aWyjscie)) return false;
+    return true;
+  });
+}
 
-      std::string_view bloki = wyciag;
-      for (int i = 1; i <= fIloscPrzelew; ++i) {
-        std::string_view blok;
-        PobierzBlokOperacji(bloki, i, blok);
-        TPolaLiniiImp p;
-        p.DataOd = fDataOd;
-        p.DataDo = fDataDo;
-        p.NumerWyciagu = NumerWyciagu(nrWyciagu);
-        p.KodBanku = bank;
-        p.OpisOperacji = PobierzOpis(blok);
-        UstawKwoty(p, PobierzKwoteOper(blok), CzyObciazenie(11, blok), pln);
-        p.Kurs = KWOTA_JEDNOSTKA;
-        p.DataOperacji = DataOperacji(blok);
-        p.Kontrahent = PobierzNazweKontrah(blok);
-        p.AdresKontrah = PobierzAdresKontrah(blok);
-        p.KontoKontrah = PobierzKontoOd(blok);
-        p.DodOpis = PobierzDodInfo(blok);
-        p.KodGVC = PobierzKodGVC(blok);
-        p.KodSWIFT = PobierzKodSWIFT(blok);
-        if (!ZapiszLinie(aWyjscie, p)) return false;
-      }
-    }
-  } catch (const std::exception&) {
-    KomBlad("Błąd konwersji.", 100);
-    return false;
-  }
-  return true;
+void TPrzepiszDoPlikMT940::UzupelnijLinie(TPolaLiniiImp& aPola, std::string_view aBlok) {
+  aPola.OpisOperacji = PobierzOpis(aBlok);
+  UstawKwoty(aPola, PobierzKwoteOper(aBlok), CzyObciazenie(11, aBlok), fNaglowek.pln);
+  aPola.Kontrahent = PobierzNazweKontrah(aBlok);
+  aPola.AdresKontrah = PobierzAdresKontrah(aBlok);
+  aPola.KontoKontrah = PobierzKontoOd(aBlok);
+  aPola.DodOpis = PobierzDodInfo(aBlok);
+  aPola.KodGVC = PobierzKodGVC(aBlok);
+  aPola.KodSWIFT = PobierzKodSWIFT(aBlok);
 }
 
 // --- The operations ----------------------------------------------------------

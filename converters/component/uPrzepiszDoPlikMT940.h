@@ -11,6 +11,7 @@
 // and memory in proportion to its size however many operations it holds.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -74,39 +75,48 @@ class TPrzepiszDoPlikMT940 : public TKonwerterA {
   // stands between the side mark and the amount.
   virtual long long PozycjaKwoty(std::string_view aBlok);
 
+  // --- What the converters of the family change besides -------------------
+
+  // The values of one operation's line besides those every converter of the
+  // family takes alike (PolaOperacji).
+  virtual void UzupelnijLinie(TPolaLiniiImp& aPola, std::string_view aBlok);
+  // A block that gets no line.
+  virtual bool PominBlok(std::string_view) { return false; }
+
   // --- Steps the converters share ------------------------------------------
 
+  // The header values of one statement.
+  struct TNaglowekWyciagu {
+    std::string kodBanku;
+    std::string nrWyciagu;  // as the statement writes it
+    bool pln = false;       // the statement's currency is PLN
+  };
+
+  // Reads every input line into aTekst (with CR LF after each when
+  // aZLamaniem), converts its letters and takes the separator; counts into
+  // aIle the lines that contain aLiczony. False when the user aborted or the
+  // text cannot be converted (that has been said).
+  bool WczytajPlik(TCzytnikLinii& aWejscie, std::string& aTekst, bool aZLamaniem, std::string_view aLiczony,
+                   int& aIle);
+  // Runs the conversion steps; an error none of them expected is said as
+  // "Błąd konwersji." and fails the conversion.
+  static bool Konwertuj(const std::function<bool()>& aKroki);
+  // One statement: its header values, then one line per operation block.
+  // False when a line could not be written.
+  bool ZapiszWyciag(std::string_view aWyciag, TPlikWyjsciowy& aWyjscie);
   // Position right after the side mark at aPoz: one further after a
   // reversal, whose mark is "R" followed by the side it takes back.
   static long long ZaZnakiemStrony(std::string_view aBlok, int aPoz);
-
-  // Reads every input line into aTekst (with CR LF after each when
-  // aZLamaniem), stepping the progress and letting events through before each
-  // line; counts into aIle the lines that contain aLiczony. False when the
-  // user aborted or the file could not be read (that has been said).
-  bool WczytajTekst(TCzytnikLinii& aWejscie, std::string& aTekst, bool aZLamaniem, std::string_view aLiczony,
-                    int& aIle);
-  // False, with a message, when the text holds no operation at all.
-  static bool SaOperacje(std::string_view aTekst);
   // The sub-field aKod (two digits) of the details: the text after fSep + aKod
   // up to the next fSep or the end of the details; nothing when it is absent.
   std::optional<std::string_view> Podpole(std::string_view aSzczegoly, std::string_view aKod) const;
-  // The statement number of the next line: its text as an integer, or, when
-  // it is none, one more than the last number given that way.
-  std::int64_t NumerWyciagu(std::string_view aTekstNumeru);
-  // The operation date of the block, or the previous operation's when the
-  // block's does not convert.
-  TData DataOperacji(std::string_view aBlok);
   // "Przychód"/"Rozchód" and their PLN columns from the amount text; an amount
   // that does not convert leaves them 0.
   static void UstawKwoty(TPolaLiniiImp& aPola, std::string_view aKwota, bool aDebet, bool aPLN);
-  // Writes the line; a write error is said once and ends the conversion.
-  static bool ZapiszLinie(TPlikWyjsciowy& aWyjscie, const TPolaLiniiImp& aPola);
   // Number of operations (":61:" tags) in the text.
   static int LiczOperacje(std::string_view aTekst);
-  // State of one conversion, as it starts.
-  void ZacznijPlik();
 
+  TNaglowekWyciagu fNaglowek;  // of the statement being converted
   int fLp = 0;           // input lines read
   int fIloscPrzelew = 0;  // operations of the statement being converted
   TData fDataOd;         // earliest operation date of the statement
@@ -114,6 +124,20 @@ class TPrzepiszDoPlikMT940 : public TKonwerterA {
   std::string fSep;      // sub-field separator of the details
 
  private:
+  bool WczytajTekst(TCzytnikLinii& aWejscie, std::string& aTekst, bool aZLamaniem, std::string_view aLiczony,
+                    int& aIle);
+  // The values every converter of the family takes alike: statement dates,
+  // number and bank code, rate 1, the operation date.
+  TPolaLiniiImp PolaOperacji(std::string_view aBlok);
+  // The statement number of the next line: its text as an integer, or, when
+  // it is none, one more than the last number given that way.
+  std::int64_t NumerWyciagu(std::string_view aTekstNumeru);
+  // The operation date of the block, or the previous operation's when the
+  // block's does not convert.
+  TData DataOperacji(std::string_view aBlok);
+  // Writes the line; a write error is said once and ends the conversion.
+  static bool ZapiszLinie(TPlikWyjsciowy& aWyjscie, const TPolaLiniiImp& aPola);
+
   // The sub-fields of aKody present in the details, in that order, each
   // followed by a space but the last of the list; with aBezPodwojnych every
   // pair of spaces is then deleted.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+inline constexpr std::string_view CRLF = "\r\n";
+
 // Up to aIle characters from the 1-based position aPoz (to the end when aIle
 // is negative); empty past the end.
 std::string_view Wycinek(std::string_view aTekst, long long aPoz, long long aIle = -1);
@@ -23,5 +25,10 @@ std::size_t ZnajdzBezWielkosci(std::string_view aTekst, std::string_view aZnaczn
 // occurrence of aDrugi; empty when that is not after it. Case of ASCII
 // letters ignored.
 std::string_view Miedzy(std::string_view aTekst, std::string_view aPierwszy, std::string_view aDrugi);
+// The text cut to its first aIle characters.
+inline std::string Pierwsze(std::string aTekst, std::size_t aIle) {
+  if (aTekst.size() > aIle) aTekst.resize(aIle);
+  return aTekst;
+}
 // Copy of the text with every CR LF as one space.
 std::string LamaniaNaSpacje(std::string_view aTekst);
