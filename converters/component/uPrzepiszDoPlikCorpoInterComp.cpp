@@ -69,12 +69,9 @@ std::string TPrzepiszDoPlikCorpoInterComp::PobierzOpis(std::string_view aBlok) {
   const auto poPierwszej = Za(PobierzSzczegoly(aBlok), CRLF);
   if (!poPierwszej) return {};
   std::string_view opis = *poPierwszej;
-  if (ZawieraTekst(opis, ":62M:")) {
-    opis = DoZnacznika(opis, ":62M:");
-  } else if (ZawieraTekst(opis, ":62F:")) {
-    opis = DoZnacznika(opis, ":62F:");
-  }
-  return LamaniaNaSpacje(opis);
+  std::size_t saldo = ZnajdzBezWielkosci(opis, ":62M:");
+  if (saldo == std::string_view::npos) saldo = ZnajdzBezWielkosci(opis, ":62F:");
+  return LamaniaNaSpacje(opis.substr(0, saldo));
 }
 
 std::string TPrzepiszDoPlikCorpoInterComp::PobierzSeparator(std::string_view) { return std::string(CRLF); }

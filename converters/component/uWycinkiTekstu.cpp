@@ -25,21 +25,22 @@ char DuzaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a'
 
 std::size_t ZnajdzBezWielkosci(std::string_view aTekst, std::string_view aZnacznik) {
   if (aZnacznik.empty() || aZnacznik.size() > aTekst.size()) return std::string_view::npos;
-  const char pierwszy = DuzaAscii(aZnacznik[0]);
-  const char drugi = pierwszy == aZnacznik[0] ? static_cast<char>(pierwszy - 'A' + 'a') : aZnacznik[0];
-  const bool litera = pierwszy >= 'A' && pierwszy <= 'Z';
   const std::size_t ostatni = aTekst.size() - aZnacznik.size();
-  for (std::size_t p = 0; p <= ostatni; ++p) {
-    // The first character by a fast search, the rest compared in place.
-    const std::size_t a = aTekst.find(pierwszy, p);
-    const std::size_t b = litera ? aTekst.find(drugi, p) : std::string_view::npos;
-    p = std::min(a, b);
-    if (p > ostatni) return std::string_view::npos;
+  // Candidates by a fast search for the first character in either case; the
+  // rest is compared in place.
+  const char duzy = DuzaAscii(aZnacznik[0]);
+  const char maly = duzy >= 'A' && duzy <= 'Z' ? static_cast<char>(duzy - 'A' + 'a') : duzy;
+  std::size_t a = aTekst.find(duzy);
+  std::size_t b = maly == duzy ? std::string_view::npos : aTekst.find(maly);
+  for (;;) {
+    const std::size_t p = std::min(a, b);
+    if (p == std::string_view::npos || p > ostatni) return std::string_view::npos;
     std::size_t k = 1;
     while (k < aZnacznik.size() && DuzaAscii(aTekst[p + k]) == DuzaAscii(aZnacznik[k])) ++k;
     if (k == aZnacznik.size()) return p;
+    if (a == p) a = aTekst.find(duzy, p + 1);
+    if (b == p) b = aTekst.find(maly, p + 1);
   }
-  return std::string_view::npos;
 }
 
 std::string_view Miedzy(std::string_view aTekst, std::string_view aPierwszy, std::string_view aDrugi) {

@@ -8,7 +8,9 @@
 #include <filesystem>
 
 #include "converters/component/uPrzepiszDoPlikMT940.h"
+#include "converters/component/uWycinkiTekstu.h"
 #include "core/uPlikTekstowy.h"
+#include "core/uTekst.h"
 #include "shell/uFormaty.h"
 #include "shell/uUstawienia.h"
 #include "tests/converters/PomocMT940.h"
@@ -79,6 +81,38 @@ TEST(MT940Skladane, KwotaCzytanaDoOstatniejCyfry) {
     const TKwotaPola k = CzytajKwote(p.pole, p.spacje);
     EXPECT_EQ(k.tekst, p.kwota) << p.pole;
     EXPECT_EQ(k.koniec, p.koniec) << p.pole;
+  }
+}
+
+// Tags and slash codes are found whatever the case of their letters; the text
+// between two of them is counted as the program's TekstMiedzy counts it.
+TEST(MT940Skladane, ZnacznikiBezWzgleduNaWielkoscLiter) {
+  const struct {
+    const char* tekst;
+    const char* znacznik;
+    std::size_t pozycja;
+  } szukane[] = {
+      {"x/bn/JAN/BN/", "/BN/", 1}, {"aaaaAbc", "abc", 4}, {"ABABC", "abc", 2}, {"abc", "abcd", std::string::npos},
+      {"x:62m:", ":62M:", 1},      {"/B N/", "/BN/", std::string::npos},
+  };
+  for (const auto& s : szukane) EXPECT_EQ(ZnajdzBezWielkosci(s.tekst, s.znacznik), s.pozycja) << s.tekst;
+
+  const struct {
+    const char* tekst;
+    const char* pierwszy;
+    const char* drugi;
+    const char* miedzy;
+  } miedzy[] = {
+      {"/ER/4,25/OA/EUR", "/ER/", "/OA/", "4,25"},
+      {"/oa/EUR/py/x", "/OA/", "/PY/", "EUR"},
+      {"/AB//BI/", "/AB/", "/BI/", ""},
+      {"/OA/EUR", "/OA/", "/PY/", ""},           // no second code
+      {"/PY/x/OA/EUR", "/OA/", "/PY/", ""},      // the second before the first
+      {"0123456/BI/", "/AB/", "/BI/", "3456"},   // no first code: from its length on
+  };
+  for (const auto& m : miedzy) {
+    EXPECT_EQ(Miedzy(m.tekst, m.pierwszy, m.drugi), m.miedzy) << m.tekst;
+    EXPECT_EQ(TekstMiedzy(m.tekst, m.pierwszy, m.drugi), m.miedzy) << m.tekst;
   }
 }
 
