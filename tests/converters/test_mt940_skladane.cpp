@@ -315,6 +315,16 @@ TEST(MT940Skladane, PlikUcietyWDowolnymMiejscu) {
   }
 }
 
+// The progress moves once per input line, as the run counted them.
+TEST(MT940Skladane, PostepKrokNaKazdaLinie) {
+  for (const auto& f : WZORCE) {
+    SCOPED_TRACE(f.katalog);
+    TWywolanie w;
+    EXPECT_TRUE(w.Konwertuj(f.id, Wejscie(f), w.tmp / "import.txt"));
+    EXPECT_EQ(w.wlasciciel.fKroki, PoliczLinie(Wejscie(f)));
+  }
+}
+
 TEST(MT940Skladane, PrzerwanieNicNieZapisujeIJestPorazka) {
   for (const auto& f : WZORCE) {
     SCOPED_TRACE(f.katalog);
