@@ -1,5 +1,9 @@
 #include "shell/uFormaty.h"
 
+#include "converters/component/uPrzepiszDoMt940GetInBank.h"
+#include "converters/component/uPrzepiszDoPlikCorpoInterComp.h"
+#include "converters/component/uPrzepiszDoPlikMT940.h"
+#include "converters/component/uPrzepiszDoPlikVideoTel.h"
 #include "converters/csv_xml/uPrzepiszDoPlikMillenniumCSV.h"
 #include "converters/mt940/uPrzepiszDoBankPocztowy.h"
 #include "converters/mt940/uPrzepiszDoBreBank.h"
@@ -51,13 +55,16 @@ constexpr TKonfigMT940 K(TUstaw aWNagl, TUstaw aSep, TUstaw aWPoz, TUstaw aWNagl
 std::vector<TFormat> ZbudujListe() {
   using S = TSterownik;
   std::vector<TFormat> l = {
-      {0, riMT940, "riMT940", "MT940 (BPH)", 3, S::A},
+      {0, riMT940, "riMT940", "MT940 (BPH)", 3, S::A, {}, {}, nullptr, nullptr, A<TPrzepiszDoPlikMT940>},
       {1, riGetin, "riGetin", "Getin Bank (XML)", 4, S::A},
-      {2, riVideoTel, "riVideoTel", "VideoTel (MT940)", 5, S::A},
+      {2, riVideoTel, "riVideoTel", "VideoTel (MT940)", 5, S::A, {}, {}, nullptr, nullptr,
+       A<TPrzepiszDoPlikVideoTel>},
       {3, riCitiBank, "riCitiBank", "CitiBank Handlowy (CSV)", 6, S::B},
       {4, riWBK, "riWBK", "BZ WBK (CSV) - Historia operacji", 6, S::B},
-      {5, riCorpoInterComp, "riCorpoInterComp", "CorpoInterComp (MT940)", 1, S::A},
-      {6, riMT940GetIn, "riMT940GetIn", "CitiBank Handlowy (MT940)", 2, S::A},
+      {5, riCorpoInterComp, "riCorpoInterComp", "CorpoInterComp (MT940)", 1, S::A, {}, {}, nullptr, nullptr,
+       A<TPrzepiszDoPlikCorpoInterComp>},
+      {6, riMT940GetIn, "riMT940GetIn", "CitiBank Handlowy (MT940)", 2, S::A, {}, {}, nullptr, nullptr,
+       A<TPrzepiszDoMt940GetInBank>},
       {7, riMT940KredytBank, "riMT940KredytBank", "Kredyt Bank - VideoTel 5.5 - (MT940)", 5, S::C, K(T_, Z_, Z_), {},
        MT940<TPrzepiszDoMt940KB_VT5_5>},
       {8, riMillenniumCSV, "riMillenniumCSV", "Bank Millennium (CSV)", 1, S::D, {}, {',', false}, nullptr,

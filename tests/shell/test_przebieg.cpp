@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -178,10 +179,13 @@ TEST_F(Przebieg, NieRozpoczetyBezFormatuWejsciaLubWyjscia) {
 }
 
 TEST_F(Przebieg, FormatBezKonwerteraToCzytelnaPorazka) {
-  okno.fPozycja = FormatOId(riMT940)->Pozycja;
-  ASSERT_FALSE(FormatOId(riMT940)->Obslugiwany());
+  // Any entry of the list that has no converter yet.
+  const auto& lista = ListaFormatow();
+  const auto brak = std::find_if(lista.begin(), lista.end(), [](const TFormat& f) { return !f.Obslugiwany(); });
+  if (brak == lista.end()) GTEST_SKIP() << "every format has its converter";
+  okno.fPozycja = brak->Pozycja;
   EXPECT_EQ(Uruchom(), TWynikPrzebiegu::Niepowodzenie);
-  EXPECT_TRUE(kom.Powiedzial("Format \"MT940 (BPH)\" nie jest jeszcze obsługiwany"));
+  EXPECT_TRUE(kom.Powiedzial(std::string("Format \"") + brak->Opis + "\" nie jest jeszcze obsługiwany"));
   EXPECT_FALSE(Istnieje(wyjscie));
 }
 
@@ -384,7 +388,8 @@ TEST_F(Konsola, KonwersjaIKodyWyjscia) {
   EXPECT_EQ(w.kod, 2);
   EXPECT_NE(w.stderrTekst.find("nie jest poprawną liczbą całkowitą"), std::string::npos);
 
-  w = UruchomProces(program, {"-in", wejscie, "-f", "0"});
+  Zapisz(tmp / "pusty.sta", "");  // no operation: the conversion fails
+  w = UruchomProces(program, {"-in", tmp / "pusty.sta", "-f", "0"});
   EXPECT_EQ(w.kod, 1);
 
   Zapisz(wejscie, ":25:X\r\n:28C:7\r\n:60F:C179999PLN0,00\r\n:61:1703150315C1,00NTRF\r\n");
