@@ -4,20 +4,38 @@
 
 #include "core/uTekst.h"
 
+namespace {
+
+// Mark, 6 digits of the date, 3 letters of the currency, then the amount:
+// its length in aKoniec.
+std::optional<TKwota> CzytajSaldo(std::string_view t, std::size_t& aKoniec) {
+  if (t.size() < 11 || (t[0] != 'C' && t[0] != 'D')) return std::nullopt;
+  for (std::size_t i = 1; i <= 6; ++i)
+    if (t[i] < '0' || t[i] > '9') return std::nullopt;
+  std::size_t k = 10;
+  while (k < t.size() && ((t[k] >= '0' && t[k] <= '9') || t[k] == ',' || t[k] == '.')) ++k;
+  aKoniec = k;
+  if (t[10] < '0' || t[10] > '9') return std::nullopt;
+  const auto wartosc = ParsujKwote(ZamienTekst(".", ",", t.substr(10, k - 10)));
+  if (!wartosc) return std::nullopt;
+  return t[0] == 'D' ? -*wartosc : *wartosc;
+}
+
+}  // namespace
+
 std::optional<TKwota> KwotaSalda(std::string_view aLinia, std::string_view aTag) {
   const std::size_t p = aLinia.find(aTag);
   if (p == std::string_view::npos) return std::nullopt;
   std::string_view t = aLinia.substr(p + aTag.size());
   while (!t.empty() && (t.back() == ' ' || t.back() == '\r' || t.back() == '\n')) t.remove_suffix(1);
-  // Mark, 6 digits of the date, 3 letters of the currency, then the amount.
-  if (t.size() < 11 || (t[0] != 'C' && t[0] != 'D')) return std::nullopt;
-  for (std::size_t i = 1; i <= 6; ++i)
-    if (t[i] < '0' || t[i] > '9') return std::nullopt;
-  const std::string_view kwota = t.substr(10);
-  if (kwota.empty() || kwota[0] < '0' || kwota[0] > '9') return std::nullopt;
-  const auto wartosc = ParsujKwote(ZamienTekst(".", ",", kwota));
-  if (!wartosc) return std::nullopt;
-  return t[0] == 'D' ? -*wartosc : *wartosc;
+  std::size_t koniec = 0;
+  const auto kwota = CzytajSaldo(t, koniec);
+  return kwota && koniec == t.size() ? kwota : std::nullopt;
+}
+
+std::optional<TKwota> KwotaSaldaZaTagiem(std::string_view aPoTagu) {
+  std::size_t koniec = 0;
+  return CzytajSaldo(aPoTagu, koniec);
 }
 
 std::optional<TKwota> SaldoOtwarcia(std::string_view aLinia) {

@@ -12,8 +12,13 @@
 
 // The amount of a balance field such as ":60F:C170315PLN1000,00": the text
 // after aTag read as the mark (C or D, a debit balance being negative), the
-// date, the currency and the amount. Nothing when it does not read so.
+// date, the currency and the amount, with nothing but blanks after it.
+// Nothing when it does not read so.
 std::optional<TKwota> KwotaSalda(std::string_view aLinia, std::string_view aTag);
+// The same for the text that follows the tag in a statement held whole,
+// where the next field may follow the amount at once: the amount ends at the
+// first character that is no digit, "," or ".".
+std::optional<TKwota> KwotaSaldaZaTagiem(std::string_view aPoTagu);
 // The same for whichever opening (":60F:", ":60M:") or closing (":62F:",
 // ":62M:") balance the line holds.
 std::optional<TKwota> SaldoOtwarcia(std::string_view aLinia);

@@ -13,3 +13,10 @@ bool SprawdzPlikiKonwersji(const std::string& APlikOd, const std::string& APlikD
   }
   return true;
 }
+
+void TKonwerterWlasny::PokazOstrzezenia() const {
+  if (fOstrzezenia.empty()) return;
+  std::string tekst;
+  for (const auto& o : fOstrzezenia) tekst += (tekst.empty() ? "" : "\r\n") + o;
+  KomInformacja(tekst, 100);
+}

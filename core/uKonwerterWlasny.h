@@ -7,6 +7,7 @@
 // points; they produce the same import line as the engines.
 
 #include <string>
+#include <vector>
 
 #include "core/uUslugi.h"
 
@@ -25,8 +26,16 @@ class TKonwerterWlasny {
   TKonwerterWlasny(const TKonwerterWlasny&) = delete;
   TKonwerterWlasny& operator=(const TKonwerterWlasny&) = delete;
 
+  // What a conversion that went through still has to tell (statements that
+  // do not add up): the engines' report entries, for converters that keep no
+  // report. Texts UTF-8.
+  const std::vector<std::string>& Ostrzezenia() const { return fOstrzezenia; }
+  // Shows them all at once, in one message, when there are any.
+  void PokazOstrzezenia() const;
+
  protected:
   IWlasciciel& fOkno;
+  std::vector<std::string> fOstrzezenia;
 };
 
 // Driver A. The input is open at its start, the output created empty; the

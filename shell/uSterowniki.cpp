@@ -81,10 +81,11 @@ class TKonwersjaA : public TKonwersja {
     TPlikWyjsciowy wyjscie(aUstawienia.PlikTo());
     const bool wynik = fKonwerter->Prztworz(wejscie, wyjscie);
     wyjscie.Zamknij();
+    if (wynik) fKonwerter->PokazOstrzezenia();
     return wynik;
   }
 
-  bool RaportMaWpisy() const override { return false; }
+  bool RaportMaWpisy() const override { return !fKonwerter->Ostrzezenia().empty(); }
 
  private:
   std::unique_ptr<TKonwerterA> fKonwerter;
@@ -107,10 +108,11 @@ class TKonwersjaB : public TKonwersja {
     TPlikWyjsciowy wyjscie(aUstawienia.PlikTo());
     const bool wynik = fKonwerter->Prztworz(aUstawienia.PlikFrom(), wyjscie);
     wyjscie.Zamknij();
+    if (wynik) fKonwerter->PokazOstrzezenia();
     return wynik;
   }
 
-  bool RaportMaWpisy() const override { return false; }
+  bool RaportMaWpisy() const override { return !fKonwerter->Ostrzezenia().empty(); }
 
  private:
   std::unique_ptr<TKonwerterB> fKonwerter;

@@ -24,7 +24,7 @@ bool TPrzepiszDoMt940GetInBank::Prztworz(TCzytnikLinii& aWejscie, TPlikWyjsciowy
   return Konwertuj([&] {
     std::string_view reszta = tekst, wyciag;
     while (NastepnyWyciag(reszta, wyciag))
-      if (!ZapiszWyciag(wyciag, aWyjscie)) return false;
+      if (!ZapiszWyciag(wyciag, aWyjscie, reszta)) return false;
     return true;
   });
 }

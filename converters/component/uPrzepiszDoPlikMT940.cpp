@@ -187,7 +187,8 @@ TPolaLiniiImp TPrzepiszDoPlikMT940::PolaOperacji(std::string_view aBlok) {
   return p;
 }
 
-bool TPrzepiszDoPlikMT940::ZapiszWyciag(std::string_view aWyciag, TPlikWyjsciowy& aWyjscie) {
+bool TPrzepiszDoPlikMT940::ZapiszWyciag(std::string_view aWyciag, TPlikWyjsciowy& aWyjscie,
+                                        std::string_view aPoWyciagu) {
   fIloscPrzelew = LiczOperacje(aWyciag);
   if (fIloscPrzelew == 0) return true;
   fNaglowek.pln = DuzeLiteryCp1250(PobierzWalute(aWyciag)) == "PLN";
@@ -195,6 +196,14 @@ bool TPrzepiszDoPlikMT940::ZapiszWyciag(std::string_view aWyciag, TPlikWyjsciowy
   const std::string konto = PobierzNrKonta(aWyciag);
   fNaglowek.kodBanku = PobierzNrBanku(konto);
   fNaglowek.nrWyciagu = PobierzNrWyciagu(aWyciag);
+
+  const auto otwarcie = [&]() -> std::optional<TKwota> {
+    for (const char* tag : {":60F:", ":60M:"})
+      if (const std::size_t p = aWyciag.find(tag); p != std::string_view::npos)
+        return KwotaSaldaZaTagiem(aWyciag.substr(p + 5));
+    return std::nullopt;
+  };
+  fKontrolaSald.Otwarcie(otwarcie());
 
   std::string_view bloki = aWyciag;
   for (int i = 1; i <= fIloscPrzelew; ++i) {
@@ -204,8 +213,25 @@ bool TPrzepiszDoPlikMT940::ZapiszWyciag(std::string_view aWyciag, TPlikWyjsciowy
     TPolaLiniiImp p = PolaOperacji(blok);
     UzupelnijLinie(p, blok);
     if (!ZapiszLinie(aWyjscie, p)) return false;
+    fKontrolaSald.Operacja(p.Przychod, p.Rozchod);
   }
+  SprawdzSalda(aWyciag, aPoWyciagu, konto);
   return true;
+}
+
+void TPrzepiszDoPlikMT940::SprawdzSalda(std::string_view aWyciag, std::string_view aPoWyciagu,
+                                        const std::string& aKonto) {
+  std::optional<TKwota> zamkniecie;
+  for (const char* tag : {":62F:", ":62M:"}) {
+    const std::size_t p = aWyciag.find(tag);
+    if (p == std::string_view::npos) continue;
+    // Cut at its tag, the statement leaves the balance's value to what follows.
+    const std::string_view za = aWyciag.substr(p + 5);
+    zamkniecie = KwotaSaldaZaTagiem(za.empty() ? aPoWyciagu : za);
+    break;
+  }
+  if (const auto tekst = fKontrolaSald.Zamkniecie(zamkniecie, Cp1250NaUtf8(fNaglowek.nrWyciagu), Cp1250NaUtf8(aKonto)))
+    fOstrzezenia.push_back(*tekst);
 }
 
 void TPrzepiszDoPlikMT940::UstawKwoty(TPolaLiniiImp& aPola, std::string_view aKwota, bool aDebet, bool aPLN) {
@@ -244,7 +270,7 @@ bool TPrzepiszDoPlikMT940::Prztworz(TCzytnikLinii& aWejscie, TPlikWyjsciowy& aWy
   return Konwertuj([&] {
     std::string_view reszta = tekst, wyciag;
     while (NastepnyWyciag(reszta, wyciag))
-      if (!ZapiszWyciag(wyciag, aWyjscie)) return false;
+      if (!ZapiszWyciag(wyciag, aWyjscie, reszta)) return false;
     return true;
   });
 }

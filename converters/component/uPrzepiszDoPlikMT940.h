@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "core/uData.h"
+#include "core/uKontrolaSald.h"
 #include "core/uKonwerterWlasny.h"
 #include "core/uKwota.h"
 
@@ -101,9 +102,11 @@ class TPrzepiszDoPlikMT940 : public TKonwerterA {
   // Runs the conversion steps; an error none of them expected is said as
   // "Błąd konwersji." and fails the conversion.
   static bool Konwertuj(const std::function<bool()>& aKroki);
-  // One statement: its header values, then one line per operation block.
-  // False when a line could not be written.
-  bool ZapiszWyciag(std::string_view aWyciag, TPlikWyjsciowy& aWyjscie);
+  // One statement: its header values, then one line per operation block;
+  // its balances are checked against the lines written. aPoWyciagu is the
+  // text that follows it, where a statement cut at its closing-balance tag
+  // has the balance's value. False when a line could not be written.
+  bool ZapiszWyciag(std::string_view aWyciag, TPlikWyjsciowy& aWyjscie, std::string_view aPoWyciagu = {});
   // Position right after the side mark at aPoz: one further after a
   // reversal, whose mark is "R" followed by the side it takes back.
   static long long ZaZnakiemStrony(std::string_view aBlok, int aPoz);
@@ -144,8 +147,13 @@ class TPrzepiszDoPlikMT940 : public TKonwerterA {
   std::string ZbierzPodpola(std::string_view aSzczegoly, std::initializer_list<const char*> aKody,
                             bool aBezPodwojnych) const;
 
+  // Each statement's lines must lead from its opening balance to its closing
+  // one; what does not add up is said once, at the end.
+  void SprawdzSalda(std::string_view aWyciag, std::string_view aPoWyciagu, const std::string& aKonto);
+
   std::int64_t fOstatniNrWyciagu = 0;
   TData fPoprzedniaData;
+  TKontrolaSald fKontrolaSald;
 };
 
 // The statements of a file, one after another: each runs up to and including

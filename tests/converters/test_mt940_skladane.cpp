@@ -188,7 +188,7 @@ std::vector<TPrzypadek> Przypadki() {
        1, {{0, 9, "NAZWA " + opis500.substr(0, 493)}, {0, 20, "KONTO"}, {0, 3, "1"}}},
       {"CorpoInterComp: the last envelope of a file cut short keeps its operations", riCorpoInterComp,
        KOPERTA + Linie({":25:/61106000760000320000123456", ":28:1", ":60F:C170301PLN0,00", ":61:170315D7,00NTRF",
-                        ":86:KONTO", "NAZWA", ":62F:C170315PLN7,00"}),
+                        ":86:KONTO", "NAZWA", ":62F:D170315PLN7,00"}),
        1, {{0, 12, "7"}, {0, 13, "7"}, {0, 17, "NAZWA"}}},
       {"CitiBank Handlowy: :28C: without '/' counts the operations", riMT940GetIn,
        Linie({":25:61103015080000000500217006", ":28C:7", ":60F:C170601PLN0,00", ":61:1706010601C1,00NTRF",
@@ -395,6 +395,42 @@ TEST_F(KonsolaMT940Skladane, PorazkaMowiPrzyczyneNaWyjsciuBledow) {
   EXPECT_EQ(p.kod, 1);
   EXPECT_NE(p.stderrTekst.find("W pliku nie ma żadnej operacji (pola :61:)"), std::string::npos) << p.stderrTekst;
   EXPECT_FALSE(Istnieje(fTmp / "import.txt"));
+}
+
+// Statements whose lines do not lead from their opening balance to their
+// closing one are told once, together, at the end; the lines stay as they
+// are and the run counts as succeeded with warnings.
+TEST(MT940Skladane, WyciagiKtoreSieNieZgadzajaWJednymKomunikacie) {
+  const struct {
+    TRodzImport id;
+    std::string tresc;
+    std::vector<std::string> teksty;  // of the one message, in order
+  } przypadki[] = {
+      {riMT940GetIn,
+       NAGLOWEK_CITI + Linie({":61:1706010601C10,00NTRF", ":86:/PY/a", ":62F:C170601PLN15,00", "-", ":20:Y",
+                              ":25:27114020040000300201355387", ":28C:8/1", ":60F:C170701PLN15,00",
+                              ":61:1707050705D5,00NTRF", ":86:/PY/b", ":62F:C170705PLN10,00", "-", ":20:Z",
+                              ":25:27114020040000300201355387", ":28C:9/1", ":60F:C170705PLN10,00",
+                              ":61:1707060706RC1,00NTRF", ":86:/PY/c", ":62M:C170706PLN11,00"}),
+       {"Wyciąg 7, rachunek 61103015080000000500217006: saldo końcowe w pliku 15,00, z operacji 10,00 (różnica 5,00)",
+        "Wyciąg 9, rachunek 27114020040000300201355387: saldo końcowe w pliku 11,00, z operacji 9,00 (różnica "
+        "2,00)"}},
+      {riCorpoInterComp,
+       KOPERTA + Linie({":25:/61106000760000320000123456", ":28:1", ":60F:C170301PLN0,00", ":61:170315D7,00NTRF",
+                        ":86:KONTO", "NAZWA", ":62F:C170315PLN7,00", "-}"}),
+       {"Wyciąg 1, rachunek 61106000760000320000123456: saldo końcowe w pliku 7,00, z operacji -7,00 (różnica "
+        "14,00)"}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(static_cast<int>(p.id));
+    const TWynikKonwersji w = KonwertujTresc(p.id, p.tresc);
+    EXPECT_EQ(w.wynik, TWynikPrzebiegu::SukcesZRaportem);
+    std::string tekst;
+    for (const auto& t : p.teksty) tekst += (tekst.empty() ? "" : "\r\n") + t;
+    ASSERT_EQ(w.komunikaty.size(), 1u);
+    EXPECT_EQ(w.komunikaty[0].rodzaj, kInformacja);
+    EXPECT_EQ(w.komunikaty[0].tekst, tekst);
+  }
 }
 
 }  // namespace
