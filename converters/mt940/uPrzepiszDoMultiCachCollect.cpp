@@ -13,8 +13,7 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
 
   // A value the bank broke over two lines goes on where it was left open.
   const auto ciag = fOtwarte.CiagDalszy(aLinia, fSep);
-  if (ciag.kod >= "20" && ciag.kod <= "25") fOpisOper += ciag.tekst;
-  if (ciag.kod == "32" || ciag.kod == "33") fNazwaKontrah += ciag.tekst;
+  DopiszCiagDalszy(ciag, fOpisOper, fNazwaKontrah);
   if (ciag.kod == "33") fAdres33 += ciag.tekst;
   if (ciag.kod == "60") fAdres60 += ciag.tekst;
 

@@ -30,9 +30,7 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
   const auto doKonca = [&](const char* aKod) { return TekstZa(aLinia, fSep + aKod); };
 
   // A line without a sub-field of its own carries on the one before.
-  const auto ciag = fOtwarte.CiagDalszy(aLinia, fSep);
-  if (ciag.kod >= "20" && ciag.kod <= "25") fOpisOper += ciag.tekst;
-  if (ciag.kod == "32" || ciag.kod == "33") fNazwaKontrah += ciag.tekst;
+  DopiszCiagDalszy(fOtwarte.CiagDalszy(aLinia, fSep), fOpisOper, fNazwaKontrah);
 
   if (jest("38")) fKontoOd = PobierzKontoOd(aLinia);
   if (jest("30")) fNrBankuOd = PobierzNrBankuOd(aLinia);
