@@ -71,12 +71,33 @@ TEST(MultiCashCollect, AdresToPodpole33APotem60) {
   }
 }
 
-TEST(MultiCashCollect, PustePodpole38NieDajeKonta) {
-  const auto pola = JednaOperacja(riMultiCashCollect, ":61:1703150315CN10,00NTRF",
-                                  {":86:166?20X?32COLLECT:AB1?38", "?38?21Y"});
-  EXPECT_EQ(pola[19], "");
-  EXPECT_EQ(pola[20], "AB1");
-  EXPECT_EQ(pola[8], "XY");
+// Sub-field 38 and the payer's identifier: check digits go in front of
+// digits only, and only 26 digits with them make the virtual account.
+TEST(MultiCashCollect, KontoIKontoWirtualneZPodpola38) {
+  const std::string cyfry26 = "12345678901234567890123456";
+  const std::string nrb28 = NRB(cyfry26);
+  const struct {
+    std::string podpole38;
+    std::string konto;
+    std::string wirtualne;
+    bool wpis;
+  } przypadki[] = {
+      {cyfry26, nrb28, nrb28.substr(0, 15) + nrb28.substr(27) + "AB1", false},
+      {"109010140000071219812874", NRB("109010140000071219812874"), "AB1", false},
+      {"PL" + cyfry26, "PL" + cyfry26, "AB1", true},
+      {"", "", "AB1", false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.podpole38);
+    const auto w = KonwertujTresc(riMultiCashCollect, Wyciag(":61:1703150315CN10,00NTRF",
+                                                             {":86:166?20X?32COLLECT:AB1 JAN", "?38" + p.podpole38,
+                                                              "?21Y"}));
+    ASSERT_EQ(w.linie.size(), 1u);
+    EXPECT_EQ(w.linie[0][19], p.konto);
+    EXPECT_EQ(w.linie[0][20], p.wirtualne);
+    EXPECT_EQ(w.linie[0][8], "XY");
+    EXPECT_EQ(w.raport.size(), p.wpis ? 1u : 0u);
+  }
 }
 
 TEST(PowerNET, KontrahentOpisIWalutaZLinii86) {
