@@ -28,7 +28,8 @@ std::vector<std::string> JednaOperacja(TRodzImport aId, const std::string& a61,
 std::string NRB(const std::string& aPodstawowy) { return CyfryKontrolneNRB(aPodstawowy) + aPodstawowy; }
 
 TEST(PKOBP, WartoscBiegnieDoKoncaLinii) {
-  const auto pola = JednaOperacja(riPKO_BP, ":61:1703150315C10,00NTRF", {":86:020~00X", "~20ZAPLATA~21FV 1", "~32A~33B"});
+  const auto pola =
+      JednaOperacja(riPKO_BP, ":61:1703150315C10,00NTRF", {":86:020~00X", "~20ZAPLATA~21FV 1", "~32A~33B"});
   EXPECT_EQ(pola[8], "ZAPLATA~21FV 1FV 1");
   EXPECT_EQ(pola[16], "A~33BB");
 }

@@ -7,9 +7,10 @@
 
 namespace {
 
-const TRodzImport DIALEKTY[] = {riMT940ING, riPekaoBizes24,     riBreBank, riBankPocztowy,   riHSBC,
-                                riBSBrodnica, riIBiznes24, riCitiBankSapMT940, riMultiCashCollect, riPKO_BP,
-                                riPowerNET_MT940};
+const TRodzImport DIALEKTY[] = {
+    riMT940ING,  riPekaoBizes24,     riBreBank,          riBankPocztowy, riHSBC,          riBSBrodnica,
+    riIBiznes24, riCitiBankSapMT940, riMultiCashCollect, riPKO_BP,       riPowerNET_MT940,
+};
 
 // One statement in the layout of the dialect around the given operation lines.
 std::string Wyciag(TRodzImport aId, const std::string& aWaluta, const std::string& aOperacja) {

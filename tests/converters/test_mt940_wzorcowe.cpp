@@ -100,7 +100,8 @@ class KonsolaMT940 : public ::testing::Test {
     ustawienia.IleKopi(0);
     ustawienia.WielePlik(aWielePlikow);
     // "-f" takes the list position, which is not the id from PKO BP on.
-    return UruchomProces(fCli, {"-h", "-in", aWejscie, "-out", aWyjscie, "-f", std::to_string(FormatOId(aId)->Pozycja)});
+    const std::string pozycja = std::to_string(FormatOId(aId)->Pozycja);
+    return UruchomProces(fCli, {"-h", "-in", aWejscie, "-out", aWyjscie, "-f", pozycja});
   }
   TKatalogTymczasowy fTmp;
   std::string fCli;
