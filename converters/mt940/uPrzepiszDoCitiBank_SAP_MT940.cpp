@@ -17,24 +17,19 @@ std::string PoKodzie(const std::string& aTekst, const char* aKod, long long aBez
 
 }  // namespace
 
-// "1/1" is statement 1, page 1: the page is no part of the number. ":28:"
-// lines carry no ":28C:", and the text after ":28C:" is then the text after
-// the first four characters.
+// "1/1" is statement 1, page 1: the page is no part of the number. On a
+// ":28:" line, which has no ":28C:", the text after ":28C:" starts at the
+// fifth character: the text after ":28:".
 std::string T::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciagu28C(aLinia); }
 
-std::string T::PobierzNrKonta(const std::string& aLinia) {
-  return TylkoCyfry(UsunWszystko(TekstZa(aLinia, ":25:"), " "));
-}
+std::string T::PobierzNrKonta(const std::string& aLinia) { return TylkoCyfry(TekstZa(aLinia, ":25:")); }
 
 // The funds code after the mark: N for PLN; other currencies stay unnamed.
 std::string T::PobierzWalute(const std::string& aLinia) {
   return ZnakNa(ZaZnakiemStrony(Tekst61(aLinia)), 1) == 'N' ? "PLN" : "";
 }
 
-std::string T::PobierzDateOtwarcia(const std::string& aLinia) {
-  if (!ZawieraTekst(aLinia, ":60F:") && !ZawieraTekst(aLinia, ":60M:")) return {};
-  return Kopiuj(TekstSalda60(aLinia), 2, 6);
-}
+std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
 
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
 
