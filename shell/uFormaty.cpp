@@ -7,16 +7,21 @@
 #include "converters/csv_xml/uPrzepiszDoPlikMillenniumCSV.h"
 #include "converters/mt940/uPrzepiszDoBankPocztowy.h"
 #include "converters/mt940/uPrzepiszDoBreBank.h"
+#include "converters/mt940/uPrzepiszDoCitiBank_SAP_MT940.h"
 #include "converters/mt940/uPrzepiszDoHSBC.h"
 #include "converters/mt940/uPrzepiszDoING.h"
 #include "converters/mt940/uPrzepiszDoMinibank24.h"
 #include "converters/mt940/uPrzepiszDoMt940KB_VT5_5.h"
 #include "converters/mt940/uPrzepiszDoMt940_Raifassen.h"
 #include "converters/mt940/uPrzepiszDoMultiCach.h"
+#include "converters/mt940/uPrzepiszDoMultiCachCollect.h"
 #include "converters/mt940/uPrzepiszDoPBSMultiCash.h"
+#include "converters/mt940/uPrzepiszDoPKOBP_MT940.h"
 #include "converters/mt940/uPrzepiszDoPlikBGZ.h"
 #include "converters/mt940/uPrzepiszDoPlikBSBrodnica.h"
 #include "converters/mt940/uPrzepiszDoPlikPekoBiznes24.h"
+#include "converters/mt940/uPrzepiszDoPowerNET_MT940.h"
+#include "converters/mt940/uPrzepiszDoiBiznes24.h"
 #include "core/uKonwerterWlasny.h"
 
 namespace {
@@ -112,12 +117,16 @@ std::vector<TFormat> ZbudujListe() {
       {31, riBSGostyn, "riBSGostyn", "Bank Spółdzielczy w Gostyninie - MT940", 1, S::C, K(T_, Z_, Z_)},
       {32, riRaboBank, "riRaboBank", "RaboBank - MT940", 1, S::C, K(T_, Z_, Z_)},
       {33, riAlior, "riAlior", "Alior Bank - MT940", 3, S::C, K(T_, Z_, Z_)},
-      {34, riIBiznes24, "riIBiznes24", "BZ WBK - iBiznes24 - MT940", 11, S::C, K(N_, Z_, Z_)},
+      {34, riIBiznes24, "riIBiznes24", "BZ WBK - iBiznes24 - MT940", 11, S::C, K(N_, Z_, Z_), {},
+       MT940<TPrzepiszDoiBiznes24>},
       {35, riMultiCashCollect, "riMultiCashCollect", "MultiCash MT940 - dla rachunków collectowych", 3, S::C,
-       K(N_, T_, Z_)},
-      {36, riPowerNET_MT940, "riPowerNET_MT940", "Deutsche Bank - db powerNET - MT940", 1, S::C, K(N_, T_, T_)},
-      {37, riPKO_BP, "riPKO_BP", "PKO BP - iPKO Biznes - MT940", 1, S::C, K(T_, T_, N_)},
-      {38, riCitiBankSapMT940, "riCitiBankSapMT940", "CitiDirect - SAP MT940", 2, S::C, K(N_, T_, N_, Z_, T_)},
+       K(N_, T_, Z_), {}, MT940<TPrzepiszDoMultiCachCollect>},
+      {36, riPowerNET_MT940, "riPowerNET_MT940", "Deutsche Bank - db powerNET - MT940", 1, S::C, K(N_, T_, T_), {},
+       MT940<TPrzepiszDoPowerNET_MT940>},
+      {37, riPKO_BP, "riPKO_BP", "PKO BP - iPKO Biznes - MT940", 1, S::C, K(T_, T_, N_), {},
+       MT940<TPrzepiszDoPKOBP_MT940>},
+      {38, riCitiBankSapMT940, "riCitiBankSapMT940", "CitiDirect - SAP MT940", 2, S::C, K(N_, T_, N_, Z_, T_), {},
+       MT940<TPrzepiszDoCitiBank_SAP_MT940>},
   };
   return l;
 }

@@ -32,11 +32,11 @@ TWinienMa TPrzepiszDoMinibank24::PobierzStroneOper(const std::string& aLinia) {
   return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 7));
 }
 
-// After the funds code, the :61: text without its last character.
+// After the funds code, up to two decimals. The amount stops at the first
+// character that is no part of it, so an amount that ends the line keeps its
+// last decimal.
 std::string TPrzepiszDoMinibank24::PobierzKwoteOper(const std::string& aLinia) {
-  std::string kwota = Kopiuj(ZaZnakiem(TekstZa(aLinia, ":61:"), 7), 2);
-  if (!kwota.empty()) kwota.pop_back();
-  return KwotaDoPrzecinka(kwota);
+  return KwotaDoPrzecinka(Kopiuj(ZaZnakiem(TekstZa(aLinia, ":61:"), 7), 2));
 }
 
 std::string TPrzepiszDoMinibank24::PobierzKursOper(const std::string&) { return "1"; }

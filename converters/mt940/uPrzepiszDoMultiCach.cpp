@@ -62,9 +62,7 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
     nazwy[] = {{"32", &T::PobierzNazweKontrah1}, {"33", &T::PobierzNazweKontrah2}};
   const auto jest = [&](const char* aKod) { return ZawieraTekst(aLinia, fSep + aKod); };
 
-  const auto ciag = fOtwarte.CiagDalszy(aLinia, fSep);
-  if (ciag.kod >= "20" && ciag.kod <= "25") fOpisOper += ciag.tekst;
-  if (ciag.kod == "32" || ciag.kod == "33") fNazwaKontrah += ciag.tekst;
+  DopiszCiagDalszy(fOtwarte.CiagDalszy(aLinia, fSep), fOpisOper, fNazwaKontrah);
 
   if (jest("30")) fNrBankuOd = PobierzNrBankuOd(aLinia);
   if (jest("38")) fKontoOd = PobierzKontoOd(aLinia);

@@ -33,7 +33,7 @@ class TPrzepiszDoMultiCach : public TmMT940Base {
   void PrzetworzSzczegoly(const std::string& aLinia) override;
   void CzyscOperacje() override;
 
- private:
+ protected:
   std::string Wartosc(const std::string& aLinia, const char* aKod) const;
   // The bank may break a value over two lines.
   TOtwartePodpole fOtwarte;

@@ -87,6 +87,11 @@ void TOtwartePodpole::PoLinii(std::string_view aLinia, std::string_view aSep) {
   if (!ostatni.empty() || !Kontynuacja(aLinia, aSep)) fKod = ostatni;
 }
 
+void DopiszCiagDalszy(const TOtwartePodpole::TCiagDalszy& aCiag, std::string& aOpis, std::string& aNazwa) {
+  if (aCiag.kod >= "20" && aCiag.kod <= "25") aOpis += aCiag.tekst;
+  if (aCiag.kod == "32" || aCiag.kod == "33") aNazwa += aCiag.tekst;
+}
+
 TmMT940ZbieraneSzczegoly::TmMT940ZbieraneSzczegoly(IWlasciciel& aOwner, TLaczenieLinii aLaczenie)
     : TmMT940Base(aOwner), fLaczenie(aLaczenie) {}
 

@@ -80,6 +80,10 @@ class TOtwartePodpole {
   std::string fKod;
 };
 
+// A continued value in the usual MultiCash layout: sub-fields 20 to 25 are
+// the description, 32 and 33 the name.
+void DopiszCiagDalszy(const TOtwartePodpole::TCiagDalszy& aCiag, std::string& aOpis, std::string& aNazwa);
+
 // --- Dialects that read the details when the operation is written -----------
 
 // How the collected details lines are joined.

@@ -47,13 +47,25 @@ const TDialekt DIALEKTY[] = {
     {riTyskiBankSp, "BS Tychy", "1703150315CN10,00NTRF", {":86:020<20Tytul<27Firma", "<3812345"}, "Tytul", "Firma ",
      "12345"},
     {riBSBrodnica, "BS Brodnica", "170315C10,00NTRF", {":86:12 3456", "Tytul"}, "Tytul ", "", "12 3456"},
+    {riIBiznes24, "iBiznes24", "170315CN10,00NTRF", {":86:020>20Tytul>3112345", ">32Firma"}, "Tytul", "Firma",
+     "12345"},
+    // Values without "?" run to the end of the collected details.
+    {riCitiBankSapMT940, "CitiDirect SAP", "1703150315CN10,00NTRF", {":86:/BI/12345?/BN/Firma?", "/PY/Tytul"},
+     "Tytul", "Firma", "12345"},
+    {riMultiCashCollect, "MultiCash Collect", "1703150315CN10,00NTRF", {":86:020?20Tytul?3812345", "?32Firma"},
+     "Tytul", "Firma", "7812345"},
+    // Each value runs to the end of its line.
+    {riPKO_BP, "PKO BP", "1703150315C10,00NTRF", {":86:020~3812345", "~32Firma", "~20Tytul"}, "Tytul", "Firma",
+     "12345"},
+    {riPowerNET_MT940, "db powerNET", "170315C10,00FMSC", {":86:Nadawca 12345 Firma Tre\xB6\xE6 Tytul"}, " Tytul",
+     "Firma ", "12345"},
 };
 
 std::string Naglowek(const TDialekt& d, const char* aNr) {
-  // Some banks take the whole ":28C:" value as the number (Minibank24 drops
-  // its "/"), BS Brodnica reads ":28:".
-  const bool calosc =
-      d.id == riMT940KredytBank || d.id == riMT940Raifassen || d.id == riBankPocztowy || d.id == riMinibank24;
+  // Some banks take the whole ":28C:" value as the number (Minibank24 and
+  // iBiznes24 drop its "/"), BS Brodnica reads ":28:".
+  const bool calosc = d.id == riMT940KredytBank || d.id == riMT940Raifassen || d.id == riBankPocztowy ||
+                      d.id == riMinibank24 || d.id == riIBiznes24;
   const std::string nr = d.id == riBSBrodnica ? std::string(":28:") + aNr + "/1"
                          : calosc             ? std::string(":28C:") + aNr
                                               : std::string(":28C:") + aNr + "/1";

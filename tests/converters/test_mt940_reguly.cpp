@@ -1,5 +1,5 @@
-// Rules of the six MT940 dialects that the hand-worked statements do not
-// show on their own, and inputs that must neither crash nor hang a run.
+// Rules of the MT940 dialects that the hand-worked statements do not show
+// on their own, and inputs that must neither crash nor hang a run.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,10 @@
 
 namespace {
 
-const TRodzImport DIALEKTY[] = {riMT940ING, riPekaoBizes24, riBreBank, riBankPocztowy, riHSBC, riBSBrodnica};
+const TRodzImport DIALEKTY[] = {
+    riMT940ING,  riPekaoBizes24,     riBreBank,          riBankPocztowy, riHSBC,          riBSBrodnica,
+    riIBiznes24, riCitiBankSapMT940, riMultiCashCollect, riPKO_BP,       riPowerNET_MT940,
+};
 
 // One statement in the layout of the dialect around the given operation
 // lines, opening with 100,00 and closing with aSaldoKoncowe.
@@ -35,6 +38,9 @@ std::string Linia61(TRodzImport aId) {
     case riBankPocztowy: return ":61:1703150315C123,45S034REF";
     case riHSBC: return ":61:1703150315C0000123,45NTRFREF";
     case riBSBrodnica: return ":61:170315C123,45NTRFREF";
+    case riIBiznes24: return ":61:170315CN123,45NTRFREF";
+    case riPKO_BP: return ":61:1703150315C123,45NTRFREF";
+    case riPowerNET_MT940: return ":61:170315C123,45FMSCREF";
     default: return ":61:1703150315CN123,45NTRFREF";
   }
 }
@@ -66,6 +72,24 @@ TEST(RegulyMT940, KwotaStronaIKolumnyPLNZLinii61) {
       {riHSBC, "PLN", ":61:1703150315RC0000000500,00NTRF", "0", "0", "500", "500"},
       {riHSBC, "USD", ":61:1703150315D0000000500,00NTRF", "0", "0", "500", "0"},
       {riBSBrodnica, "PLN", ":61:170315d20,005NMSC", "0", "0", "20", "20"},
+      // iBiznes24 and Minibank24: an amount that ends the line keeps its last decimal.
+      {riIBiznes24, "PLN", ":61:170315DN34,56", "0", "0", "34.56", "34.56"},
+      {riIBiznes24, "PLN", ":61:170315CN7,5", "7.5", "7.5", "0", "0"},
+      {riMinibank24, "PLN", ":61:170315CN34,56", "34.56", "34.56", "0", "0"},
+      {riIBiznes24, "PLN", ":61:170315RCE12,00NTRF", "0", "0", "12", "0"},
+      // CitiDirect SAP: N after the mark is PLN, any other funds code no currency; the amount is counted from the
+      // tag, also when the tag does not open the line.
+      {riCitiBankSapMT940, "PLN", ":61:1703150315DD12,00NTRF", "0", "0", "12", "0"},
+      {riCitiBankSapMT940, "PLN", " :61:1703150315CN12,00NTRF", "12", "12", "0", "0"},
+      {riCitiBankSapMT940, "PLN", ":61:1703150315RDN12,00NTRF", "12", "12", "0", "0"},
+      // MultiCash Collect: only N is dropped before the amount; a reversal in lower case moves it too.
+      {riMultiCashCollect, "PLN", ":61:1703150315rcN000012,00NTRF", "0", "0", "12", "12"},
+      {riMultiCashCollect, "PLN", ":61:1703150315DN12,5NTRF", "0", "0", "12.5", "12.5"},
+      // PKO BP: the currency of the opening balance.
+      {riPKO_BP, "EUR", ":61:1703150315RC12,00NTRF", "0", "0", "12", "0"},
+      // db powerNET: no funds code, the amount ends at F; RD is a debit taken back, money in.
+      {riPowerNET_MT940, "PLN", ":61:170315RD1234,56FMSC", "1234.56", "1234.56", "0", "0"},
+      {riPowerNET_MT940, "USD", ":61:170315c12,00FMSC", "12", "0", "0", "0"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.linia61);
@@ -95,6 +119,8 @@ TEST(RegulyMT940, KwotaNieznalezionaJestZgloszonaAOperacjaPominieta) {
       {riBankPocztowy, ":61:1703150315C123,45S020"},  // no S034
       {riHSBC, ":61:1703150315C123,45STRF"},          // no N
       {riBSBrodnica, ":61:1703150315C123,45NTRF"},    // an entry date moves side and amount
+      {riPKO_BP, ":61:1703150315CN123,45NTRF"},       // a funds code: the amount ends before it begins
+      {riPowerNET_MT940, ":61:170315C123,45NTRF"},    // no F after the amount
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.linia61);

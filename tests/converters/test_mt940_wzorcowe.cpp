@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "shell/uFormaty.h"
 #include "shell/uUstawienia.h"
 #include "tests/converters/PomocMT940.h"
 
@@ -39,6 +40,27 @@ const std::vector<TWzorzec>& Wzorce() {
         "Błąd w konwersji liczby całkowitej w linni 2, typ Numer wyciągu",
         "Wyciąg bez numeru, rachunek 12948410100000123456789012: saldo końcowe w pliku 392,50, z operacji 387,50 "
         "(różnica 5,00)"}},
+      // An amount that ends its line keeps its decimals; a value wrapped onto
+      // the next details line joins without a space.
+      {riIBiznes24, "ibiznes24", {}},
+      // ":28:15/1" is statement 15; /BI/ without "?" is cut to 26 characters;
+      // the closing balance is no part of the last /PY/.
+      {riCitiBankSapMT940, "citi_sap", {}},
+      // Sub-field 38 with a country code keeps its text without check digits,
+      // reported, and the file goes on; 26 digits get check digits in front
+      // and lend 16 of them to the virtual account; the address is sub-field
+      // 33 then 60; a wrapped description goes on; ":60M:" opens statement 2.
+      {riMultiCashCollect,
+       "multicash_collect",
+       {"Błąd w konwersji rachunku w linni 2, typ Konto kontrah.: 'PL61109010140000071219812874' zawiera znaki "
+        "inne niż cyfry, zapisany bez cyfr kontrolnych"}},
+      // "123/1" is statement 123; the virtual account takes sub-field 30 that
+      // comes after "~63SWRK" as well as one before it; ":60M:" gives the date
+      // and the currency (EUR) of statement 2.
+      {riPKO_BP, "pko_bp", {}},
+      // ISO 8859-2 letters, "Treść" among them; lines after ":86:" are not
+      // read; RC, RD and d as the side; the currency after "Kwota".
+      {riPowerNET_MT940, "powernet", {}},
   };
   return wzorce;
 }
@@ -84,7 +106,9 @@ class KonsolaMT940 : public ::testing::Test {
     TUstawienia ustawienia(fTmp / NAZWA_PLIKU_USTAWIEN);
     ustawienia.IleKopi(0);
     ustawienia.WielePlik(aWielePlikow);
-    return UruchomProces(fCli, {"-h", "-in", aWejscie, "-out", aWyjscie, "-f", std::to_string(static_cast<int>(aId))});
+    // "-f" takes the list position, which is not the id from PKO BP on.
+    const std::string pozycja = std::to_string(FormatOId(aId)->Pozycja);
+    return UruchomProces(fCli, {"-h", "-in", aWejscie, "-out", aWyjscie, "-f", pozycja});
   }
   TKatalogTymczasowy fTmp;
   std::string fCli;

@@ -1,0 +1,57 @@
+#include "converters/mt940/uPrzepiszDoPKOBP_MT940.h"
+
+#include "core/uStronyKodowe.h"
+#include "core/uTekst.h"
+
+using T = TPrzepiszDoPKOBP_MT940;
+
+void T::PrzetworzLinie(const std::string& aLinia) { TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia)); }
+
+std::string T::PobierzSeparator(const std::string&) { return "~"; }
+// "123/1" is statement 123, page 1.
+std::string T::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciagu28C(aLinia); }
+std::string T::PobierzNrKonta(const std::string& aLinia) { return TylkoCyfry(TekstZa(aLinia, ":25:")); }
+std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
+std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
+std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
+// No funds code: the amount follows the mark and ends at the transaction type.
+std::string T::PobierzKwoteOper(const std::string& aLinia) {
+  return TekstPrzed(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), "N");
+}
+std::string T::PobierzKursOper(const std::string&) { return "1"; }
+
+std::string T::PobierzNrBankuOd(const std::string& aLinia) { return TylkoCyfry(TekstZa(aLinia, fSep + "30")); }
+std::string T::PobierzKontoOd(const std::string& aLinia) { return TylkoCyfry(TekstZa(aLinia, fSep + "38")); }
+
+void T::PrzetworzSzczegoly(const std::string& aLinia) {
+  if (fSep.empty()) return;
+  const auto jest = [&](const std::string& aKod) { return ZawieraTekst(aLinia, fSep + aKod); };
+  const auto doKonca = [&](const char* aKod) { return TekstZa(aLinia, fSep + aKod); };
+
+  // A line without a sub-field of its own carries on the one before.
+  DopiszCiagDalszy(fOtwarte.CiagDalszy(aLinia, fSep), fOpisOper, fNazwaKontrah);
+
+  if (jest("38")) fKontoOd = PobierzKontoOd(aLinia);
+  if (jest("30")) fNrBankuOd = PobierzNrBankuOd(aLinia);
+  for (const char* kod : {"20", "21", "22", "23", "24", "25"})
+    if (jest(kod)) fOpisOper += doKonca(kod);
+  for (const char* kod : {"32", "33"})
+    if (jest(kod)) fNazwaKontrah += doKonca(kod);
+  if (jest("63SWRK")) fWirtualne = TylkoCyfry(doKonca("63SWRK"));
+
+  // A short virtual account is the bank number, the account and their check
+  // digits; sub-field 30 may come before or after it.
+  if (fWirtualne.size() >= 26 || fWirtualne.empty())
+    fKontoOdWirt = fWirtualne;
+  else
+    fKontoOdWirt = KontoNRB(fNrBankuOd + fWirtualne);
+  fAdresKontrah.clear();
+  fOtwarte.PoLinii(aLinia, fSep);
+}
+
+void T::CzyscOperacje() {
+  TmMT940Base::CzyscOperacje();
+  fWirtualne.clear();
+  fOtwarte.Zamknij();
+}
