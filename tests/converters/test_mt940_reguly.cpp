@@ -1,5 +1,5 @@
-// Rules of the six MT940 dialects that the hand-worked statements do not
-// show on their own, and inputs that must neither crash nor hang a run.
+// Rules of the MT940 dialects that the hand-worked statements do not show on
+// their own, and inputs that must neither crash nor hang a run.
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,15 @@
 
 namespace {
 
-const TRodzImport DIALEKTY[] = {riMT940ING, riPekaoBizes24, riBreBank, riBankPocztowy, riHSBC, riBSBrodnica};
+const TRodzImport DIALEKTY[] = {riMT940ING, riPekaoBizes24, riBreBank,  riBankPocztowy, riHSBC,
+                                riBSBrodnica, riFortis,       riDZBankPolska, riNord,    riParibasWalutowy,
+                                riBSGostyn,   riRaboBank,     riAlior};
 
 // One statement in the layout of the dialect around the given operation lines.
 std::string Wyciag(TRodzImport aId, const std::string& aWaluta, const std::string& aOperacja) {
-  // Bank Pocztowy takes the whole ":28C:" value, BS Brodnica reads ":28:".
-  const std::string nr = aId == riBSBrodnica ? ":28:1/1" : aId == riBankPocztowy ? ":28C:1" : ":28C:1/1";
+  // Some take the whole ":28C:" value, BS Brodnica reads ":28:".
+  const bool calosc = aId == riBankPocztowy || aId == riBSGostyn || aId == riRaboBank || aId == riAlior;
+  const std::string nr = aId == riBSBrodnica ? ":28:1/1" : calosc ? ":28C:1" : ":28C:1/1";
   return ":20:TEST\r\n:25:PL61109010140000071219812874\r\n" + nr + "\r\n:60F:C170315" + aWaluta + "100,00\r\n" +
          aOperacja + ":62F:C170315" + aWaluta + "0,00\r\n";
 }
@@ -24,6 +27,10 @@ std::string Linia61(TRodzImport aId) {
     case riBankPocztowy: return ":61:1703150315C123,45S034REF";
     case riHSBC: return ":61:1703150315C0000123,45NTRFREF";
     case riBSBrodnica: return ":61:170315C123,45NTRFREF";
+    case riFortis:
+    case riParibasWalutowy:
+    case riDZBankPolska: return ":61:1703150315C123,45NTRFREF";
+    case riBSGostyn: return ":61:170315170315CN123,45NTRFREF";
     default: return ":61:1703150315CN123,45NTRFREF";
   }
 }

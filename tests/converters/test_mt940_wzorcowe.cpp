@@ -17,6 +17,7 @@ struct TWzorzec {
   TRodzImport id;
   const char* katalog;
   std::vector<std::string> raport;  // entries the statement is built to cause
+  bool uzgodniony = true;           // false: the statement is built to drop an operation
 };
 
 const std::vector<TWzorzec>& Wzorce() {
@@ -25,13 +26,28 @@ const std::vector<TWzorzec>& Wzorce() {
       {riPekaoBizes24, "pekao", {}},
       {riBreBank, "bre", {}},
       // The second operation has no S034 after its amount.
-      {riBankPocztowy, "pocztowy", {"Błąd w konwersji liczby zmiennoprzecinkowej w linni 2, typ Kwota oper."}},
+      {riBankPocztowy, "pocztowy", {"Błąd w konwersji liczby zmiennoprzecinkowej w linni 2, typ Kwota oper."}, false},
       {riHSBC, "hsbc", {}},
       // An entry date moves the side and amount; ":28:16" has no "/".
       {riBSBrodnica,
        "brodnica",
        {"Błąd w konwersji liczby zmiennoprzecinkowej w linni 1, typ Kwota oper.",
         "Błąd w konwersji liczby całkowitej w linni 2, typ Numer wyciągu"}},
+      {riFortis, "pnb_fortis", {}},
+      {riParibasWalutowy, "pnb_walutowy", {}},
+      // A letter in the account number of the second operation.
+      {riDZBankPolska,
+       "dz_bank",
+       {"Błąd w konwersji rachunku w linni 2, typ Konto kontrah.: '10201026000012345678901X' zawiera znaki inne niż "
+        "cyfry, zapisany bez cyfr kontrolnych"}},
+      {riNord, "nord", {}},
+      {riBSGostyn, "bs_gostynin", {}},
+      // Spaces in the account number of the second operation.
+      {riRaboBank,
+       "rabobank",
+       {"Błąd w konwersji rachunku w linni 2, typ Konto kontrah.: '10203040 1234 5678 9012 3456' zawiera znaki inne "
+        "niż cyfry, zapisany bez cyfr kontrolnych"}},
+      {riAlior, "alior", {}},
   };
   return wzorce;
 }
@@ -48,6 +64,10 @@ TEST(DialektyMT940, KazdyWzorzecDajeRecznieWyliczonyPlikImportu) {
     EXPECT_EQ(wynik, w.raport.empty() ? TWynikPrzebiegu::Sukces : TWynikPrzebiegu::SukcesZRaportem);
     EXPECT_EQ(Odczytaj(tmp / "import.txt"), Odczytaj(Oczekiwany(w)));
     EXPECT_EQ(TekstyRaportow(nagrywacz), w.raport);
+    // The import adds up to what the balances of the statements say.
+    if (w.uzgodniony) {
+      EXPECT_EQ(SaldoImportu(tmp / "import.txt"), BilansWyciagow(Odczytaj(Wejscie(w))).zmianaSald);
+    }
   }
 }
 
