@@ -7,9 +7,10 @@
 
 namespace {
 
-const TRodzImport DIALEKTY[] = {riMT940ING, riPekaoBizes24, riBreBank,  riBankPocztowy, riHSBC,
-                                riBSBrodnica, riFortis,       riDZBankPolska, riNord,    riParibasWalutowy,
-                                riBSGostyn,   riRaboBank,     riAlior};
+const TRodzImport DIALEKTY[] = {
+    riMT940ING,     riPekaoBizes24, riBreBank,         riBankPocztowy, riHSBC,     riBSBrodnica, riFortis,
+    riDZBankPolska, riNord,         riParibasWalutowy, riBSGostyn,     riRaboBank, riAlior,
+};
 
 // One statement in the layout of the dialect around the given operation lines.
 std::string Wyciag(TRodzImport aId, const std::string& aWaluta, const std::string& aOperacja) {
