@@ -15,11 +15,18 @@
 #include "converters/mt940/uPrzepiszDoMt940_Raifassen.h"
 #include "converters/mt940/uPrzepiszDoMultiCach.h"
 #include "converters/mt940/uPrzepiszDoMultiCachCollect.h"
+#include "converters/mt940/uPrzepiszDoNordMT940.h"
 #include "converters/mt940/uPrzepiszDoPBSMultiCash.h"
 #include "converters/mt940/uPrzepiszDoPKOBP_MT940.h"
+#include "converters/mt940/uPrzepiszDoPNBParibasFortis.h"
+#include "converters/mt940/uPrzepiszDoPNBParibasWalutowy.h"
+#include "converters/mt940/uPrzepiszDoPlikAliorBankMT940.h"
 #include "converters/mt940/uPrzepiszDoPlikBGZ.h"
 #include "converters/mt940/uPrzepiszDoPlikBSBrodnica.h"
+#include "converters/mt940/uPrzepiszDoPlikBSGostynMT940.h"
+#include "converters/mt940/uPrzepiszDoPlikMt940DZBankPolski.h"
 #include "converters/mt940/uPrzepiszDoPlikPekoBiznes24.h"
+#include "converters/mt940/uPrzepiszDoPlikRaboBankMT940.h"
 #include "converters/mt940/uPrzepiszDoPowerNET_MT940.h"
 #include "converters/mt940/uPrzepiszDoiBiznes24.h"
 #include "core/uKonwerterWlasny.h"
@@ -106,17 +113,22 @@ std::vector<TFormat> ZbudujListe() {
        }},
       {23, riNordeaCSV, "riNordeaCSV", "Nordea - Corporate Solo 6.* - eksport transakcji (build-in)", 2, S::D, {},
        {'|', false}},
-      {24, riFortis, "riFortis", "PNB Paribas Fortis - MT940", 1, S::C, K(T_, N_, N_)},
-      {25, riDZBankPolska, "riDZBankPolska", "DZ Bank Polska - MT940", 5, S::C, K(T_, N_, N_)},
+      {24, riFortis, "riFortis", "PNB Paribas Fortis - MT940", 1, S::C, K(T_, N_, N_), {},
+       MT940<TPrzepiszDoPNBParibasFortis>},
+      {25, riDZBankPolska, "riDZBankPolska", "DZ Bank Polska - MT940", 5, S::C, K(T_, N_, N_), {},
+       MT940<TPrzepiszDoPlikMt940DZBankPolski>},
       {26, riBSBrodnica, "riBSBrodnica", "Bank Spółdzielczy w Brodnicy - MT940", 1, S::C, K(T_, N_, N_, Z_, T_), {},
        MT940<TPrzepiszDoPlikBSBrodnica>},
       {27, riMassPayment, "riMassPayment", "MassPayment - Raiffeisen", 10, S::D, {}, {',', false}},
-      {28, riNord, "riNord", "DnB Nord - NORDnet MT940", 2, S::C, K(T_, N_, N_)},
-      {29, riParibasWalutowy, "riParibasWalutowy", "PNB Paribas - Walutowy", 1, S::C, K(N_, N_, N_)},
+      {28, riNord, "riNord", "DnB Nord - NORDnet MT940", 2, S::C, K(T_, N_, N_), {}, MT940<TPrzepiszDoNordMT940>},
+      {29, riParibasWalutowy, "riParibasWalutowy", "PNB Paribas - Walutowy", 1, S::C, K(N_, N_, N_), {},
+       MT940<TPrzepiszDoPNBParibasWalutowy>},
       {30, riPowerNET, "riPowerNET", "Deutsche Bank - db powerNET - CSV", 1, S::D, {}, {';', false}},
-      {31, riBSGostyn, "riBSGostyn", "Bank Spółdzielczy w Gostyninie - MT940", 1, S::C, K(T_, Z_, Z_)},
-      {32, riRaboBank, "riRaboBank", "RaboBank - MT940", 1, S::C, K(T_, Z_, Z_)},
-      {33, riAlior, "riAlior", "Alior Bank - MT940", 3, S::C, K(T_, Z_, Z_)},
+      {31, riBSGostyn, "riBSGostyn", "Bank Spółdzielczy w Gostyninie - MT940", 1, S::C, K(T_, Z_, Z_), {},
+       MT940<TPrzepiszDoPlikBSGostynMT940>},
+      {32, riRaboBank, "riRaboBank", "RaboBank - MT940", 1, S::C, K(T_, Z_, Z_), {},
+       MT940<TPrzepiszDoPlikRaboBankMT940>},
+      {33, riAlior, "riAlior", "Alior Bank - MT940", 3, S::C, K(T_, Z_, Z_), {}, MT940<TPrzepiszDoPlikAliorBankMT940>},
       {34, riIBiznes24, "riIBiznes24", "BZ WBK - iBiznes24 - MT940", 11, S::C, K(N_, Z_, Z_), {},
        MT940<TPrzepiszDoiBiznes24>},
       {35, riMultiCashCollect, "riMultiCashCollect", "MultiCash MT940 - dla rachunków collectowych", 3, S::C,

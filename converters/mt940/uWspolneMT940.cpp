@@ -29,6 +29,12 @@ std::string TekstSalda60(std::string_view aLinia) {
 
 std::string NrWyciagu28C(std::string_view aLinia) { return Utnij(TekstZa(aLinia, ":28C:"), "/"); }
 
+std::string NrWyciaguZSekwencja(std::string_view aLinia) {
+  const std::string nr = TekstZa(aLinia, ":28C:");
+  if (!ZawieraTekst(nr, "/")) return nr;
+  return PoleTekstu(nr, 1, '/') + PoleTekstu(nr, 2, '/');
+}
+
 std::string KontoBezPL(std::string_view aKonto) {
   std::string konto = UsunWszystko(aKonto, "PL");
   for (const char* znak : {" ", "-", "/"}) konto = UsunWszystko(konto, znak);
@@ -43,6 +49,21 @@ TWinienMa StronaZnaku(std::string_view aZnak) {
 
 std::string ZaZnakiem(std::string_view aTekst, long long aPoz) {
   return Kopiuj(aTekst, DuzaAscii(ZnakNa(aTekst, aPoz)) == 'R' ? aPoz + 2 : aPoz + 1);
+}
+
+std::string DataKsiegowania61(std::string_view aTekst61) {
+  const std::string miesiacDzien = Kopiuj(aTekst61, 7, 4);
+  const auto liczba = [&](long long aPoz) {
+    const std::string t = Kopiuj(aTekst61, aPoz, 2);
+    return t.size() == 2 && TylkoCyfry(t) == t ? std::stoi(t) : -1;
+  };
+  int rok = liczba(1);
+  const int miesiacWaluty = liczba(3), miesiacKsiegowania = liczba(7);
+  if (rok < 0 || miesiacWaluty < 1 || miesiacWaluty > 12 || miesiacKsiegowania < 1 || miesiacKsiegowania > 12)
+    return Kopiuj(aTekst61, 1, 2) + miesiacDzien;
+  if (miesiacKsiegowania - miesiacWaluty > 6) rok = (rok + 99) % 100;
+  if (miesiacWaluty - miesiacKsiegowania > 6) rok = (rok + 1) % 100;
+  return std::string(1, static_cast<char>('0' + rok / 10)) + static_cast<char>('0' + rok % 10) + miesiacDzien;
 }
 
 std::string KwotaOperZR(std::string_view aLinia, bool aTylkoN) {
@@ -100,9 +121,69 @@ void TmMT940ZbieraneSzczegoly::PrzetworzSzczegoly(const std::string& aLinia) {
   if (fLaczenie == llCRLFMiedzy && !fLinieSzczeg.empty()) fLinieSzczeg += CRLF;
   fLinieSzczeg += aLinia;
   if (fLaczenie == llCRLFPoKazdej) fLinieSzczeg += CRLF;
+  if (fLaczenie == llSpacjaPoKazdej) fLinieSzczeg += ' ';
 }
 
 void TmMT940ZbieraneSzczegoly::CzyscOperacje() {
   TmMT940Base::CzyscOperacje();
   fLinieSzczeg.clear();
+}
+
+std::string TmMT940StalePozycje::PobierzNrKonta(const std::string& aLinia) {
+  return TylkoCyfry(TekstZa(aLinia, ":25:"));
+}
+std::string TmMT940StalePozycje::PobierzWalute(const std::string& aLinia) { return Kopiuj(aLinia, 13, 3); }
+std::string TmMT940StalePozycje::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(aLinia, 7, 6); }
+std::string TmMT940StalePozycje::PobierzDateOper(const std::string& aLinia) {
+  return DataKsiegowania61(TekstZa(aLinia, ":61:"));
+}
+TWinienMa TmMT940StalePozycje::PobierzStroneOper(const std::string& aLinia) {
+  return StronaZnaku(Kopiuj(aLinia, POZ_ZNAKU_STRONY));
+}
+std::string TmMT940StalePozycje::PobierzKursOper(const std::string&) { return "1"; }
+
+using TPodpola = TmMT940PodpolaDoKoncaLinii;
+
+std::string TPodpola::PobierzSeparator(const std::string&) { return "<"; }
+std::string TPodpola::PobierzNrWyciagu(const std::string& aLinia) { return TekstZa(aLinia, ":28C:"); }
+std::string TPodpola::PobierzNrKonta(const std::string& aLinia) { return UsunWszystko(TekstZa(aLinia, ":25:"), " "); }
+std::string TPodpola::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
+std::string TPodpola::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
+std::string TPodpola::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
+std::string TPodpola::PobierzKursOper(const std::string&) { return "1"; }
+std::string TPodpola::PobierzNrBankuOd(const std::string& aLinia) { return TekstZa(aLinia, "<30"); }
+std::string TPodpola::PobierzIdentKontaOd(const std::string& aLinia) { return TekstZa(aLinia, "<31"); }
+std::string TPodpola::PobierzOpis20(const std::string& aLinia) { return TekstZa(aLinia, "<20"); }
+std::string TPodpola::PobierzOpis21(const std::string& aLinia) { return TekstZa(aLinia, "<21"); }
+std::string TPodpola::PobierzOpis22(const std::string& aLinia) { return TekstZa(aLinia, "<22"); }
+std::string TPodpola::PobierzOpis23(const std::string& aLinia) { return TekstZa(aLinia, "<23"); }
+std::string TPodpola::PobierzOpis24(const std::string& aLinia) { return TekstZa(aLinia, "<24"); }
+std::string TPodpola::PobierzOpis25(const std::string& aLinia) { return TekstZa(aLinia, "<25"); }
+std::string TPodpola::PobierzOpis26(const std::string& aLinia) { return TekstZa(aLinia, "<26"); }
+std::string TPodpola::PobierzNazweKontrah1(const std::string& aLinia) { return TekstZa(aLinia, "<27"); }
+std::string TPodpola::PobierzNazweKontrah2(const std::string& aLinia) { return TekstZa(aLinia, "<28"); }
+std::string TPodpola::PobierzNazweKontrah3(const std::string& aLinia) { return TekstZa(aLinia, "<29"); }
+
+void TPodpola::ZlozKontoOd(const std::string& aLinia) {
+  const bool bank = ZawieraTekst(aLinia, "<30"), konto = ZawieraTekst(aLinia, "<31");
+  if (bank) fNrBankuOd = PobierzNrBankuOd(aLinia);
+  if (konto) fIdentKontaOd = PobierzIdentKontaOd(aLinia);
+  if ((bank || konto) && !fNrBankuOd.empty() && !fIdentKontaOd.empty()) fKontoOd = KontoNRB(fNrBankuOd + fIdentKontaOd);
+}
+
+void TPodpola::DopiszOpisINazwe(const std::string& aLinia, int aIleOpisow) {
+  using THak = std::string (TPodpola::*)(const std::string&);
+  static const struct {
+    const char* znacznik;
+    THak hak;
+  } opisy[] = {{"<20", &TPodpola::PobierzOpis20}, {"<21", &TPodpola::PobierzOpis21}, {"<22", &TPodpola::PobierzOpis22},
+               {"<23", &TPodpola::PobierzOpis23}, {"<24", &TPodpola::PobierzOpis24}, {"<25", &TPodpola::PobierzOpis25},
+               {"<26", &TPodpola::PobierzOpis26}},
+    nazwy[] = {{"<27", &TPodpola::PobierzNazweKontrah1},
+               {"<28", &TPodpola::PobierzNazweKontrah2},
+               {"<29", &TPodpola::PobierzNazweKontrah3}};
+  for (int i = 0; i < aIleOpisow && i < 7; ++i)
+    if (ZawieraTekst(aLinia, opisy[i].znacznik)) fOpisOper += (this->*opisy[i].hak)(aLinia);
+  for (const auto& n : nazwy)
+    if (ZawieraTekst(aLinia, n.znacznik)) fNazwaKontrah += (this->*n.hak)(aLinia);
 }

@@ -24,6 +24,9 @@ std::string TylkoCyfry(std::string_view aTekst);
 std::string TekstSalda60(std::string_view aLinia);
 // The text after ":28C:", cut before its first "/" (number/sequence).
 std::string NrWyciagu28C(std::string_view aLinia);
+// The text after ":28C:"; a number written with its sequence (00012/001)
+// gives the two joined (00012001), anything after a second "/" dropped.
+std::string NrWyciaguZSekwencja(std::string_view aLinia);
 // An account number as the banks print it (PL12 3456-7890 / ...) reduced to
 // its digits: every "PL", then every space, "-" and "/" removed.
 std::string KontoBezPL(std::string_view aKonto);
@@ -43,6 +46,12 @@ TWinienMa StronaZnaku(std::string_view aZnak);
 std::string ZaZnakiem(std::string_view aTekst, long long aPoz);
 // The same for the mark at the 11th character of the :61: text.
 inline std::string ZaZnakiemStrony(std::string_view aTekst61) { return ZaZnakiem(aTekst61, 11); }
+// The operation date (YYMMDD) of the banks that give it as the year of the
+// value date with the month and day of the entry date (characters 1-2 and
+// 7-10 of the :61: text). The year is the one that puts it next to the value
+// date: a December entry of a January value date falls in the year before,
+// a January entry of a December value date in the year after.
+std::string DataKsiegowania61(std::string_view aTekst61);
 // The amount of the ":61:" line in the MultiCash layout: after the mark,
 // without a funds-code character in front (any non-digit, or only "N" when
 // aTylkoN), as KwotaDoPrzecinka cuts it, leading zeros dropped.
@@ -88,9 +97,10 @@ void DopiszCiagDalszy(const TOtwartePodpole::TCiagDalszy& aCiag, std::string& aO
 
 // How the collected details lines are joined.
 enum TLaczenieLinii {
-  llJednymCiagiem,  // nothing between the lines: a wrapped value goes on as it was
-  llCRLFMiedzy,     // CR LF between the lines, none after the last
-  llCRLFPoKazdej,   // CR LF after every line
+  llJednymCiagiem,   // nothing between the lines: a wrapped value goes on as it was
+  llCRLFMiedzy,      // CR LF between the lines, none after the last
+  llCRLFPoKazdej,    // CR LF after every line
+  llSpacjaPoKazdej,  // one space after every line
 };
 
 // Collects the details lines of the pending operation into fLinieSzczeg,
@@ -109,4 +119,70 @@ class TmMT940ZbieraneSzczegoly : public TmMT940Base {
 
  private:
   const TLaczenieLinii fLaczenie;
+};
+
+// --- Dialects that read the tag lines at fixed positions of the raw line -----
+
+// The own account is the digits of the ":25:" value; the opening balance
+// line gives its date at characters 7-12 and its currency at 13-15; the
+// ":61:" line gives the operation date from the value date's year and the
+// entry date (DataKsiegowania61) and the side by the mark at its 15th
+// character; the rate is 1. The details lines are collected. Read the
+// amount after the mark with ZaZnakiem(line, POZ_ZNAKU_STRONY).
+class TmMT940StalePozycje : public TmMT940ZbieraneSzczegoly {
+ public:
+  using TmMT940ZbieraneSzczegoly::TmMT940ZbieraneSzczegoly;
+  static constexpr long long POZ_ZNAKU_STRONY = 15;
+
+ protected:
+  std::string PobierzNrKonta(const std::string& aLinia) override;
+  std::string PobierzWalute(const std::string& aLinia) override;
+  std::string PobierzDateOtwarcia(const std::string& aLinia) override;
+  std::string PobierzDateOper(const std::string& aLinia) override;
+  TWinienMa PobierzStroneOper(const std::string& aLinia) override;
+  std::string PobierzKursOper(const std::string& aLinia) override;
+};
+
+// --- Dialects whose "<"-numbered values run to the end of their line --------
+
+// The details lines carry sub-fields "<20", "<21" ... read line by line, each
+// value running to the end of its line (a later sub-field on the same line
+// is part of the value before it). The hooks read <20 ... <26 as the
+// description, <27 ... <29 as the name, <30 and <31 as the counterparty's
+// bank and account number. The header values stand after their tags: the
+// own account is the ":25:" value without spaces, the statement number the
+// ":28C:" value, the date and currency those of the opening balance; the
+// operation date is the value date; the rate is 1.
+class TmMT940PodpolaDoKoncaLinii : public TmMT940Base {
+ public:
+  using TmMT940Base::TmMT940Base;
+
+ protected:
+  std::string PobierzSeparator(const std::string& aLinia) override;
+  std::string PobierzNrWyciagu(const std::string& aLinia) override;
+  std::string PobierzNrKonta(const std::string& aLinia) override;
+  std::string PobierzWalute(const std::string& aLinia) override;
+  std::string PobierzDateOtwarcia(const std::string& aLinia) override;
+  std::string PobierzDateOper(const std::string& aLinia) override;
+  std::string PobierzKursOper(const std::string& aLinia) override;
+  std::string PobierzNrBankuOd(const std::string& aLinia) override;
+  std::string PobierzIdentKontaOd(const std::string& aLinia) override;
+  std::string PobierzOpis20(const std::string& aLinia) override;
+  std::string PobierzOpis21(const std::string& aLinia) override;
+  std::string PobierzOpis22(const std::string& aLinia) override;
+  std::string PobierzOpis23(const std::string& aLinia) override;
+  std::string PobierzOpis24(const std::string& aLinia) override;
+  std::string PobierzOpis25(const std::string& aLinia) override;
+  std::string PobierzOpis26(const std::string& aLinia) override;
+  std::string PobierzNazweKontrah1(const std::string& aLinia) override;
+  std::string PobierzNazweKontrah2(const std::string& aLinia) override;
+  std::string PobierzNazweKontrah3(const std::string& aLinia) override;
+
+  // The pieces of <30 and <31 the line carries; once both are known the
+  // counterparty's account is built with its check digits, again only when
+  // a piece came, so that a number that cannot take them is reported once.
+  void ZlozKontoOd(const std::string& aLinia);
+  // Appends the description pieces <20 up to <19 + aIleOpisow and the name
+  // pieces <27 ... <29 that the line carries, with nothing between them.
+  void DopiszOpisINazwe(const std::string& aLinia, int aIleOpisow);
 };

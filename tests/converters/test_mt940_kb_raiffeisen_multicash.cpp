@@ -262,15 +262,25 @@ TEST(DialektyMT940, SaldoPosrednie60MJakSaldoOtwarcia) {
   const struct {
     TRodzImport id;
     const char* operacja;
+    const char* szczegoly = ":86:020<20x";
   } przypadki[] = {{riMT940KredytBank, ":61:1703160316C10,00"},
                    {riMT940Raifassen, ":61:1703160316CN10,00NTRF"},
                    {riMultiCash, ":61:1703160316CN10,00NTRF"},
                    {riPBSMultiCash, ":61:1703160316CN10,00NTRF"},
-                   {riTyskiBankSp, ":61:1703160316CN10,00NTRF"}};
+                   {riTyskiBankSp, ":61:1703160316CN10,00NTRF"},
+                   // These read the balance line by position.
+                   {riFortis, ":61:1703160316C10,00NTRF"},
+                   {riDZBankPolska, ":61:1703160316C10,00NTRF"},
+                   {riNord, ":61:1703160316CN10,00NTRF"},
+                   // The currency of each operation is in its details.
+                   {riParibasWalutowy, ":61:1703160316C10,00NTRF", ":86:/ORDP/A/ACC/1/REMI/T/CHGS/0/CUR/PLN"},
+                   {riBSGostyn, ":61:170316170316CN10,00NTRF"},
+                   {riRaboBank, ":61:1703160316CN10,00NTRF"},
+                   {riAlior, ":61:1703160316CN10,00NTRF"}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(static_cast<int>(p.id));
     const auto w = Konwertuj(p.id, Wyciag({":25:PL61109010140000071219812874", ":28C:1", ":60M:C170315PLN0,00",
-                                           p.operacja, ":86:020<20x", ":62F:C170316PLN10,00"}));
+                                           p.operacja, p.szczegoly, ":62F:C170316PLN10,00"}));
     EXPECT_EQ(w.wynik, TWynikPrzebiegu::Sukces);
     EXPECT_TRUE(w.raport.empty());
     ASSERT_EQ(w.linie.size(), 1u);

@@ -59,13 +59,33 @@ const TDialekt DIALEKTY[] = {
      "12345"},
     {riPowerNET_MT940, "db powerNET", "170315C10,00FMSC", {":86:Nadawca 12345 Firma Tre\xB6\xE6 Tytul"}, " Tytul",
      "Firma ", "12345"},
+    // The account runs to the end of the details.
+    {riFortis, "PNB Paribas Fortis", "1703150315C10,00NTRF", {":86:Tytul", "Od:Firma", "ACC:12345"}, "Tytul", "Firma",
+     "12345"},
+    // The title runs to the end of the details.
+    {riParibasWalutowy, "PNB Paribas Walutowy", "1703150315C10,00NTRF", {":86:/ORDP/Firma/ACC/12345/REMI/Tytul"},
+     "Tytul", "Firma", "12345"},
+    {riDZBankPolska, "DZ Bank", "1703150315C10,00NTRF",
+     {":86:020<20Tytul", "<32Firma", "<3010901014", "<310000071219812874"}, "Tytul", "Firma",
+     "61109010140000071219812874"},
+    // The last sub-field runs to the end of the details.
+    {riNord, "DnB Nord", "1703150315CN10,00NTRF", {":86:020+20Tytul+30 12345+32Firma"}, "Tytul ", "Firma ", "12345"},
+    {riBSGostyn, "BS Gostynin", "170315170315CN10,00NTRF", {":86:<20Tytul", "<27Firma", "<3812345"}, "Tytul", "Firma",
+     "12345"},
+    {riRaboBank, "RaboBank", "1703150315CN10,00NTRF",
+     {":86:<20Tytul", "<27Firma", "<3010901014", "<310000071219812874"}, "Tytul", "Firma",
+     "61109010140000071219812874"},
+    {riAlior, "Alior", "1703150315CN10,00NTRF", {":86:<20Tytul", "<27Firma", "<3010901014", "<310000071219812874"},
+     "Tytul", "Firma", "61109010140000071219812874"},
 };
 
 std::string Naglowek(const TDialekt& d, const char* aNr) {
   // Some banks take the whole ":28C:" value as the number (Minibank24 and
-  // iBiznes24 drop its "/"), BS Brodnica reads ":28:".
+  // iBiznes24 drop its "/", PNB Paribas and DZ Bank join the sequence to it),
+  // BS Brodnica reads ":28:".
   const bool calosc = d.id == riMT940KredytBank || d.id == riMT940Raifassen || d.id == riBankPocztowy ||
-                      d.id == riMinibank24 || d.id == riIBiznes24;
+                      d.id == riMinibank24 || d.id == riIBiznes24 || d.id == riFortis || d.id == riParibasWalutowy ||
+                      d.id == riDZBankPolska || d.id == riBSGostyn || d.id == riRaboBank || d.id == riAlior;
   const std::string nr = d.id == riBSBrodnica ? std::string(":28:") + aNr + "/1"
                          : calosc             ? std::string(":28C:") + aNr
                                               : std::string(":28C:") + aNr + "/1";

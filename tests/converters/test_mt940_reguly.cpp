@@ -10,16 +10,18 @@
 namespace {
 
 const TRodzImport DIALEKTY[] = {
-    riMT940ING,  riPekaoBizes24,     riBreBank,          riBankPocztowy, riHSBC,          riBSBrodnica,
-    riIBiznes24, riCitiBankSapMT940, riMultiCashCollect, riPKO_BP,       riPowerNET_MT940,
+    riMT940ING,     riPekaoBizes24,     riBreBank,          riBankPocztowy, riHSBC,           riBSBrodnica,
+    riIBiznes24,    riCitiBankSapMT940, riMultiCashCollect, riPKO_BP,       riPowerNET_MT940, riFortis,
+    riDZBankPolska, riNord,             riParibasWalutowy,  riBSGostyn,     riRaboBank,       riAlior,
 };
 
 // One statement in the layout of the dialect around the given operation
 // lines, opening with 100,00 and closing with aSaldoKoncowe.
 std::string Wyciag(TRodzImport aId, const std::string& aWaluta, const std::string& aOperacja,
                    const std::string& aSaldoKoncowe) {
-  // Bank Pocztowy takes the whole ":28C:" value, BS Brodnica reads ":28:".
-  const std::string nr = aId == riBSBrodnica ? ":28:1/1" : aId == riBankPocztowy ? ":28C:1" : ":28C:1/1";
+  // Some take the whole ":28C:" value, BS Brodnica reads ":28:".
+  const bool calosc = aId == riBankPocztowy || aId == riBSGostyn || aId == riRaboBank || aId == riAlior;
+  const std::string nr = aId == riBSBrodnica ? ":28:1/1" : calosc ? ":28C:1" : ":28C:1/1";
   return ":20:TEST\r\n:25:/PL61109010140000071219812874\r\n" + nr + "\r\n:60F:C170315" + aWaluta + "100,00\r\n" +
          aOperacja + ":62F:C170315" + aWaluta + aSaldoKoncowe + "\r\n";
 }
@@ -41,6 +43,10 @@ std::string Linia61(TRodzImport aId) {
     case riIBiznes24: return ":61:170315CN123,45NTRFREF";
     case riPKO_BP: return ":61:1703150315C123,45NTRFREF";
     case riPowerNET_MT940: return ":61:170315C123,45FMSCREF";
+    case riFortis:
+    case riParibasWalutowy:
+    case riDZBankPolska: return ":61:1703150315C123,45NTRFREF";
+    case riBSGostyn: return ":61:170315170315CN123,45NTRFREF";
     default: return ":61:1703150315CN123,45NTRFREF";
   }
 }

@@ -74,6 +74,20 @@ const TDialekt DIALEKTY[] = {
      "1703150315rd5,00NTRF", ":86:020~20x"},
     {riPowerNET_MT940, "db powerNET", "170315C100,00FMSC", "170315D30,00FMSC", "170315RC20,00FMSC",
      "170315Rd5,00FMSC", ":86:x"},
+    {riFortis, "PNB Paribas Fortis", "1703150315C100,00NTRF", "1703150315D30,00NTRF", "1703150315RC20,00NTRF",
+     "1703150315rd5,00NTRF", ":86:x"},
+    {riParibasWalutowy, "PNB Paribas Walutowy", "1703150315C100,00NTRF", "1703150315D30,00NTRF",
+     "1703150315rC20,00NTRF", "1703150315RD5,00NTRF", ":86:/REMI/x"},
+    {riDZBankPolska, "DZ Bank", "1703150315C100,00NTRF", "1703150315D30,00NTRF", "1703150315RC20,00NTRF",
+     "1703150315RD5,00NTRF", ":86:020<20x"},
+    {riNord, "DnB Nord", "1703150315CN100,00NTRF", "1703150315DN30,00NTRF", "1703150315RCN20,00NTRF",
+     "1703150315RdN5,00NTRF", ":86:020+20x"},
+    {riBSGostyn, "BS Gostynin", "170315170315CN100,00NTRF", "170315170315DN30,00NTRF", "170315170315RCN20,00NTRF",
+     "170315170315rdN5,00NTRF", ":86:<20x"},
+    {riRaboBank, "RaboBank", "1703150315CN100,00NTRF", "1703150315DN30,00NTRF", "1703150315RCN20,00NTRF",
+     "1703150315RDN5,00NTRF", ":86:<20x"},
+    {riAlior, "Alior", "1703150315CN100,00NTRF", "1703150315DN30,00NTRF", "1703150315rcN20,00NTRF",
+     "1703150315RDN5,00NTRF", ":86:<20x"},
 };
 
 // The statement of the dialect with the given operations, from 1000,00 to
@@ -116,8 +130,8 @@ TEST(KontrolaSald, WyciagKtorySieNieZgadzaMaJedenWpis) {
   for (const auto& d : DIALEKTY) {
     SCOPED_TRACE(d.nazwa);
     // The account as the dialect reads it.
-    const std::string konto = d.id == riBGZ || d.id == riMT940KredytBank ? "PL61109010140000071219812874"
-                                                                           : "61109010140000071219812874";
+    const bool zPL = d.id == riBGZ || d.id == riMT940KredytBank || d.id == riBSGostyn || d.id == riRaboBank;
+    const std::string konto = zPL ? "PL61109010140000071219812874" : "61109010140000071219812874";
     const std::string poczatek = "Wyciąg 1, rachunek " + konto + ": saldo końcowe w pliku ";
     const struct {
       std::string tresc;

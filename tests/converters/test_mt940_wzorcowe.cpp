@@ -18,6 +18,7 @@ struct TWzorzec {
   TRodzImport id;
   const char* katalog;
   std::vector<std::string> raport;  // entries the statement is built to cause
+  bool uzgodniony = true;           // false: the statement is built to drop an operation
 };
 
 const std::vector<TWzorzec>& Wzorce() {
@@ -31,7 +32,8 @@ const std::vector<TWzorzec>& Wzorce() {
        "pocztowy",
        {"Błąd w konwersji liczby zmiennoprzecinkowej w linni 2, typ Kwota oper.",
         "Wyciąg 00007, rachunek 13132000190000000012345678: saldo końcowe w pliku 625,00, z operacji 630,00 "
-        "(różnica -5,00)"}},
+        "(różnica -5,00)"},
+       false},
       {riHSBC, "hsbc", {}},
       // An entry date moves the side and amount; ":28:16" has no "/".
       {riBSBrodnica,
@@ -39,7 +41,8 @@ const std::vector<TWzorzec>& Wzorce() {
        {"Błąd w konwersji liczby zmiennoprzecinkowej w linni 1, typ Kwota oper.",
         "Błąd w konwersji liczby całkowitej w linni 2, typ Numer wyciągu",
         "Wyciąg bez numeru, rachunek 12948410100000123456789012: saldo końcowe w pliku 392,50, z operacji 387,50 "
-        "(różnica 5,00)"}},
+        "(różnica 5,00)"},
+       false},
       // An amount that ends its line keeps its decimals; a value wrapped onto
       // the next details line joins without a space.
       {riIBiznes24, "ibiznes24", {}},
@@ -61,6 +64,21 @@ const std::vector<TWzorzec>& Wzorce() {
       // ISO 8859-2 letters, "Treść" among them; lines after ":86:" are not
       // read; RC, RD and d as the side; the currency after "Kwota".
       {riPowerNET_MT940, "powernet", {}},
+      {riFortis, "pnb_fortis", {}},
+      {riParibasWalutowy, "pnb_walutowy", {}},
+      // A letter in the account number of the second operation.
+      {riDZBankPolska,
+       "dz_bank",
+       {"Błąd w konwersji rachunku w linni 2, typ Konto kontrah.: '10201026000012345678901X' zawiera znaki inne niż "
+        "cyfry, zapisany bez cyfr kontrolnych"}},
+      {riNord, "nord", {}},
+      {riBSGostyn, "bs_gostynin", {}},
+      // Spaces in the account number of the second operation.
+      {riRaboBank,
+       "rabobank",
+       {"Błąd w konwersji rachunku w linni 2, typ Konto kontrah.: '10203040 1234 5678 9012 3456' zawiera znaki inne "
+        "niż cyfry, zapisany bez cyfr kontrolnych"}},
+      {riAlior, "alior", {}},
   };
   return wzorce;
 }
@@ -77,6 +95,10 @@ TEST(DialektyMT940, KazdyWzorzecDajeRecznieWyliczonyPlikImportu) {
     EXPECT_EQ(wynik, w.raport.empty() ? TWynikPrzebiegu::Sukces : TWynikPrzebiegu::SukcesZRaportem);
     EXPECT_EQ(Odczytaj(tmp / "import.txt"), Odczytaj(Oczekiwany(w)));
     EXPECT_EQ(TekstyRaportow(nagrywacz), w.raport);
+    // The import adds up to what the balances of the statements say.
+    if (w.uzgodniony) {
+      EXPECT_EQ(SaldoImportu(tmp / "import.txt"), BilansWyciagow(Odczytaj(Wejscie(w))).zmianaSald);
+    }
   }
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// PNB Paribas, foreign-currency accounts: the tag lines as in the bank's
+// general statements; the details are slash-delimited keys (/ACC/ the
+// counterparty's account with its name before it, /REMI/ the title), and
+// the 11th "/"-field of the details is the operation's currency.
+
+#include "converters/mt940/uWspolneMT940.h"
+
+class TPrzepiszDoPNBParibasWalutowy : public TmMT940StalePozycje {
+ public:
+  // The details lines joined as they are: a key may wrap onto the next line.
+  explicit TPrzepiszDoPNBParibasWalutowy(IWlasciciel& aOwner) : TmMT940StalePozycje(aOwner, llJednymCiagiem) {}
+
+ protected:
+  std::string PobierzSeparator(const std::string& aLinia) override;
+  std::string PobierzNrWyciagu(const std::string& aLinia) override;
+  std::string PobierzWalute(const std::string& aLinia) override;
+  std::string PobierzKwoteOper(const std::string& aLinia) override;
+  void ZapiszOperacje() override;
+};

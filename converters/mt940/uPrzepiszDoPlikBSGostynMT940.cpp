@@ -1,0 +1,31 @@
+#include "converters/mt940/uPrzepiszDoPlikBSGostynMT940.h"
+
+#include "core/uTekst.h"
+
+using T = TPrzepiszDoPlikBSGostynMT940;
+
+namespace {
+
+// :61:170315170315CN100,00NTRF: the mark after twelve characters of dates,
+// then the funds code.
+constexpr long long POZ_ZNAKU = 13;
+
+std::string Tekst61(const std::string& aLinia) { return TekstZa(aLinia, ":61:"); }
+
+}  // namespace
+
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(Tekst61(aLinia), POZ_ZNAKU)); }
+
+std::string T::PobierzKwoteOper(const std::string& aLinia) {
+  return KwotaDoPrzecinka(Kopiuj(ZaZnakiem(Tekst61(aLinia), POZ_ZNAKU), 2));
+}
+
+std::string T::PobierzKontoOd(const std::string& aLinia) { return TekstZa(aLinia, "<38"); }
+std::string T::PobierzAdresKontrah(const std::string& aLinia) { return TekstZa(aLinia, "<29"); }
+
+void T::PrzetworzSzczegoly(const std::string& aLinia) {
+  if (ZawieraTekst(aLinia, "<38")) fKontoOd = PobierzKontoOd(aLinia);
+  DopiszOpisINazwe(aLinia, 4);  // the description is <20 ... <23
+  // The last line of the name is also the address.
+  if (ZawieraTekst(aLinia, "<29")) fAdresKontrah = PobierzAdresKontrah(aLinia);
+}

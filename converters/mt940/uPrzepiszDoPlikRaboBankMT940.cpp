@@ -1,0 +1,19 @@
+#include "converters/mt940/uPrzepiszDoPlikRaboBankMT940.h"
+
+#include "core/uTekst.h"
+
+using T = TPrzepiszDoPlikRaboBankMT940;
+
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
+
+// :61:1703150315CN100,00NTRF: a funds code between the mark and the amount.
+std::string T::PobierzKwoteOper(const std::string& aLinia) {
+  return KwotaDoPrzecinka(Kopiuj(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), 2));
+}
+
+void T::PrzetworzSzczegoly(const std::string& aLinia) {
+  ZlozKontoOd(aLinia);
+  DopiszOpisINazwe(aLinia, 7);
+  if (ZawieraTekst(aLinia, "<28")) fAdresKontrah = PobierzNazweKontrah2(aLinia);
+  if (ZawieraTekst(aLinia, "<29")) fAdresKontrah += " " + PobierzNazweKontrah3(aLinia);
+}

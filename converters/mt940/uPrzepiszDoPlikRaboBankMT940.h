@@ -1,0 +1,17 @@
+#pragma once
+// RaboBank: "<"-numbered sub-fields read line by line, each value running to
+// the end of its line. The counterparty's account is rebuilt from its bank
+// number (<30) and account number (<31) with check digits; the address is
+// the second and third line of the name (<28, <29).
+
+#include "converters/mt940/uWspolneMT940.h"
+
+class TPrzepiszDoPlikRaboBankMT940 : public TmMT940PodpolaDoKoncaLinii {
+ public:
+  using TmMT940PodpolaDoKoncaLinii::TmMT940PodpolaDoKoncaLinii;
+
+ protected:
+  TWinienMa PobierzStroneOper(const std::string& aLinia) override;
+  std::string PobierzKwoteOper(const std::string& aLinia) override;
+  void PrzetworzSzczegoly(const std::string& aLinia) override;
+};
