@@ -6,8 +6,6 @@
 
 #include <filesystem>
 
-#include "shell/uFormaty.h"
-#include "shell/uUstawienia.h"
 #include "tests/converters/PomocMT940.h"
 
 namespace fs = std::filesystem;
@@ -55,12 +53,6 @@ std::string Oczekiwany(const TWzorzec& w) {
   return DaneTestowe(fs::path(w.plik).parent_path().string() + "/oczekiwany.txt");
 }
 
-void PorownajKatalogi(const std::string& aKatalog, const std::string& aWzorce) {
-  ASSERT_EQ(PlikiWKatalogu(aKatalog), PlikiWKatalogu(aWzorce));
-  for (const auto& nazwa : PlikiWKatalogu(aWzorce))
-    EXPECT_EQ(Odczytaj(aKatalog + "/" + nazwa), Odczytaj(aWzorce + "/" + nazwa)) << nazwa;
-}
-
 TEST(FormatyCSVXML, KazdyWzorzecDajeRecznieWyliczonyPlikImportu) {
   for (const auto& w : Wzorce()) {
     SCOPED_TRACE(w.plik);
@@ -95,23 +87,7 @@ TEST(FormatyCSVXML, MassPaymentZawszeJedenPlik) {
   EXPECT_EQ(Odczytaj(tmp / "import.txt"), Odczytaj(DaneTestowe("masspayment/oczekiwany.txt")));
 }
 
-// The console program keeps its settings beside itself: a copy of it in a
-// folder of its own runs with settings no other test touches.
-class KonsolaCSVXML : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fCli = fTmp / "mt940zk-cli";
-    fs::copy_file(SciezkaCli(), fCli);
-  }
-  TWynikProcesu Uruchom(const std::string& aWejscie, const std::string& aWyjscie, TRodzImport aId, bool aWielePlikow) {
-    TUstawienia ustawienia(fTmp / NAZWA_PLIKU_USTAWIEN);
-    ustawienia.IleKopi(0);
-    ustawienia.WielePlik(aWielePlikow);
-    return UruchomProces(fCli, {"-h", "-in", aWejscie, "-out", aWyjscie, "-f", std::to_string(FormatOId(aId)->Pozycja)});
-  }
-  TKatalogTymczasowy fTmp;
-  std::string fCli;
-};
+class KonsolaCSVXML : public KonsolaTestowa {};
 
 TEST_F(KonsolaCSVXML, KazdyFormatKonwertujeZWierszaPolecen) {
   for (const auto& w : Wzorce()) {
