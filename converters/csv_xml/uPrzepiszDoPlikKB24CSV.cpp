@@ -53,7 +53,7 @@ std::string TPrzepiszDoKB24CSV::PobierzKontoOd(int aWiersz) {
 
 std::string TPrzepiszDoKB24CSV::PobierzOpis(int aWiersz) { return PobierzPole(aWiersz, TRN_OPIS); }
 std::string TPrzepiszDoKB24CSV::PobierzKursOper(int) { return "1"; }
-// The first operation stands in row 3, after the ACC, STMT and column rows.
+// Operations are numbered from row 3 on: row 3 is operation 0.
 std::string TPrzepiszDoKB24CSV::PobierzLp(int aWiersz) { return std::to_string(aWiersz - 3); }
 
 bool TPrzepiszDoKB24CSV::CzyNaglowek(int aWiersz) { return Rekord(aWiersz) == "ACC"; }

@@ -1,6 +1,6 @@
 #pragma once
 // CitiBank Handlowy (CSV): a CP852 file whose column 0 names the record:
-// "01" a statement header, "03" a closing record (ignored), anything else an
+// "01" a statement header, "03" a record to ignore, anything else an
 // operation. Dates are DD/MM/YYYY; a foreign-currency operation names its
 // currency in column 22 and has its amount in column 19.
 
