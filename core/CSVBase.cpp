@@ -70,16 +70,30 @@ bool TCSVBase::PrzteworzPlik(const std::string& APlikFrom, const std::string& aP
 
 bool TCSVBase::PrzetworzWiersze() {
   const int ile = LiczbaWierszy();
+  bool rozpoznany = false;
   for (int r = 0; r < ile; ++r) {
     fOkno.KrokPostepu();
-    if (CzyNaglowek(r)) CzytajNaglowek(r);
-    if (CzyNaglowekDodatkowy(r)) CzytajNaglowekDodatkowy(r);
+    if (CzyNaglowek(r)) {
+      CzytajNaglowek(r);
+      rozpoznany = true;
+    }
+    if (CzyNaglowekDodatkowy(r)) {
+      CzytajNaglowekDodatkowy(r);
+      rozpoznany = true;
+    }
     if (CzyOperacja(r)) {
       CzyscOperacje();
       CzytajOperacje(r);
       ZapiszOperacje();
+      rozpoznany = true;
     }
     if (CzyStopka(r)) CzytajStopke(r);
+  }
+  // An empty file, or one of another format, would otherwise end as a
+  // "successful" empty import.
+  if (!rozpoznany) {
+    KomBlad(std::string(TEKST_BRAK_WIERSZY) + fPlikFromPath, 100);
+    return false;
   }
   return true;
 }

@@ -16,6 +16,9 @@
 
 class TPlikWyjsciowy;
 
+// Said when no row of the file is a statement header or an operation.
+inline constexpr const char* TEKST_BRAK_WIERSZY = "Plik nie zawiera wierszy wyciągu w wybranym formacie: ";
+
 class TCSVBase {
  public:
   explicit TCSVBase(IWlasciciel& aOwner);

@@ -29,6 +29,7 @@ bool TCsvFile::Run() {
 
 void TCsvFile::PrzetworzLinie() {
   if (fPrzetwarzajStrKod) fLinia = Cp852NaCp1250(fLinia);
+  if (fZnakiZ != kzCp1250) fLinia = KonwertujZnaki(fLinia, fZnakiZ, kzCp1250);
   if (fPrzetwarzajUTF8) {
     // A byte-order mark has no code in the system code page; it would
     // become a "?" glued to the first field.
@@ -59,21 +60,24 @@ void TCsvFile::UsunPodwojneCudzyslowy(std::string& aLinia) const {
   aLinia = std::move(wynik);
 }
 
+std::size_t TCsvFile::ZnakiWParach(std::string_view aLinia) const {
+  const auto ile = static_cast<std::size_t>(std::count(aLinia.begin(), aLinia.end(), fZnakTxt));
+  return ile - ile % 2;
+}
+
 void TCsvFile::ChronSeparatory(std::string& aLinia) const {
-  const std::size_t ileZnakow = static_cast<std::size_t>(std::count(aLinia.begin(), aLinia.end(), fZnakTxt));
-  if (ileZnakow == 0) return;
-  // Inside quotes the separator is replaced so that the quoted text stays one
-  // field: a comma becomes a point (a quoted amount "1234,56" keeps its
-  // decimal mark as a point), a point a comma, anything else a space.
-  const char zamiennik = fSep == ',' ? '.' : fSep == '.' ? ',' : ' ';
-  // A quote character without its closing partner opens nothing: one stray
-  // quote must not glue the rest of the line into one field.
-  const std::size_t ileOtwierajacych = ileZnakow - ileZnakow % 2;
+  // Inside quotes a comma becomes a point (a quoted amount "1234,56" keeps
+  // its decimal mark as a point) and a point a comma. Any other separator
+  // stays in its quoted value: the split passes over it.
+  if (fSep != ',' && fSep != '.') return;
+  const std::size_t wParach = ZnakiWParach(aLinia);
+  if (wParach == 0) return;
+  const char zamiennik = fSep == ',' ? '.' : ',';
   bool wewnatrz = false;
   std::size_t widziane = 0;
   for (char& c : aLinia) {
     if (c == fZnakTxt) {
-      if (++widziane > ileOtwierajacych) break;
+      if (++widziane > wParach) break;
       wewnatrz = !wewnatrz;
     } else if (wewnatrz && c == fSep) {
       c = zamiennik;
@@ -84,14 +88,30 @@ void TCsvFile::ChronSeparatory(std::string& aLinia) const {
 void TCsvFile::Podziel(std::string_view aLinia, std::vector<std::string_view>& aPola) const {
   aPola.clear();
   if (aLinia.empty()) return;
-  std::size_t od = 0;
-  for (;;) {
-    const std::size_t p = aLinia.find(fSep, od);
-    if (p == std::string_view::npos) {
-      aPola.push_back(aLinia.substr(od));
-      return;
+  const std::size_t wParach = fSep == ',' || fSep == '.' ? 0 : ZnakiWParach(aLinia);
+  if (wParach == 0) {
+    std::size_t od = 0;
+    for (;;) {
+      const std::size_t p = aLinia.find(fSep, od);
+      if (p == std::string_view::npos) {
+        aPola.push_back(aLinia.substr(od));
+        return;
+      }
+      aPola.push_back(aLinia.substr(od, p - od));
+      od = p + 1;
     }
-    aPola.push_back(aLinia.substr(od, p - od));
-    od = p + 1;
   }
+  bool wewnatrz = false;
+  std::size_t widziane = 0, od = 0;
+  for (std::size_t i = 0; i < aLinia.size(); ++i) {
+    const char c = aLinia[i];
+    if (c == fZnakTxt && widziane < wParach) {
+      ++widziane;
+      wewnatrz = !wewnatrz;
+    } else if (c == fSep && !wewnatrz) {
+      aPola.push_back(aLinia.substr(od, i - od));
+      od = i + 1;
+    }
+  }
+  aPola.push_back(aLinia.substr(od));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ListaStringList.h"
+#include "core/uStronyKodowe.h"
 
 class TCsvFile {
  public:
@@ -33,6 +34,9 @@ class TCsvFile {
   void Sep(char aSep) { fSep = aSep; }
   const TListaStringList& ListaList() const { return fListaList; }
   const std::string& OpisBledu() const { return fOpisBledu; }
+  // The code page of the file's Polish letters; each line is brought to
+  // Windows-1250 before it is split. Windows-1250 (the default) is left as it is.
+  void ZnakiZ(TKolumnaZnakow aKolumna) { fZnakiZ = aKolumna; }
 
   // The steps one line goes through, in this order, before it is split.
   // Public so that each rule can be checked on its own.
@@ -42,6 +46,9 @@ class TCsvFile {
 
  private:
   void PrzetworzLinie();
+  // Quote characters that come in pairs: a last one without its partner
+  // opens nothing.
+  std::size_t ZnakiWParach(std::string_view aLinia) const;
 
   std::string fSciezkaPlik;
   char fSep;
@@ -53,5 +60,6 @@ class TCsvFile {
   bool fPrzetwarzajStrKod;
   bool fPrzetwarzajUTF8;
   bool fUsuwajPodwojne;
+  TKolumnaZnakow fZnakiZ = kzCp1250;
   std::vector<std::string_view> fPola;  // reused for every line
 };

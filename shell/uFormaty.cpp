@@ -4,7 +4,16 @@
 #include "converters/component/uPrzepiszDoPlikCorpoInterComp.h"
 #include "converters/component/uPrzepiszDoPlikMT940.h"
 #include "converters/component/uPrzepiszDoPlikVideoTel.h"
+#include "converters/csv_xml/uPrzepisDoPlikWBK.h"
+#include "converters/csv_xml/uPrzepiszDoPlikKB24CSV.h"
+#include "converters/csv_xml/uPrzepiszDoPlikMassCollectRaiffeisen.h"
+#include "converters/csv_xml/uPrzepiszDoPlikMassPaymentRaiffeisen.h"
 #include "converters/csv_xml/uPrzepiszDoPlikMillenniumCSV.h"
+#include "converters/csv_xml/uPrzepiszDoPlikNordeaCSV.h"
+#include "converters/csv_xml/uPrzepiszDoPlikPowerNET.h"
+#include "converters/csv_xml/uPrzepiszDoPlikWBKeWyciag.h"
+#include "converters/csv_xml/uPrzepiszDoPlikXMLGetInBank.h"
+#include "converters/csv_xml/uPrzetworzCiti.h"
 #include "converters/mt940/uPrzepiszDoBankPocztowy.h"
 #include "converters/mt940/uPrzepiszDoBreBank.h"
 #include "converters/mt940/uPrzepiszDoCitiBank_SAP_MT940.h"
@@ -68,11 +77,13 @@ std::vector<TFormat> ZbudujListe() {
   using S = TSterownik;
   std::vector<TFormat> l = {
       {0, riMT940, "riMT940", "MT940 (BPH)", 3, S::A, {}, {}, nullptr, nullptr, A<TPrzepiszDoPlikMT940>},
-      {1, riGetin, "riGetin", "Getin Bank (XML)", 4, S::A},
+      {1, riGetin, "riGetin", "Getin Bank (XML)", 4, S::A, {}, {}, nullptr, nullptr, A<TPrzepiszDoPlikXML>},
       {2, riVideoTel, "riVideoTel", "VideoTel (MT940)", 5, S::A, {}, {}, nullptr, nullptr,
        A<TPrzepiszDoPlikVideoTel>},
-      {3, riCitiBank, "riCitiBank", "CitiBank Handlowy (CSV)", 6, S::B},
-      {4, riWBK, "riWBK", "BZ WBK (CSV) - Historia operacji", 6, S::B},
+      {3, riCitiBank, "riCitiBank", "CitiBank Handlowy (CSV)", 6, S::B, {}, {}, nullptr, nullptr, nullptr,
+       B<TPrzepiszDoPlikCiti>},
+      {4, riWBK, "riWBK", "BZ WBK (CSV) - Historia operacji", 6, S::B, {}, {}, nullptr, nullptr, nullptr,
+       B<TPrzepiszDoPlikWBK>},
       {5, riCorpoInterComp, "riCorpoInterComp", "CorpoInterComp (MT940)", 1, S::A, {}, {}, nullptr, nullptr,
        A<TPrzepiszDoPlikCorpoInterComp>},
       {6, riMT940GetIn, "riMT940GetIn", "CitiBank Handlowy (MT940)", 2, S::A, {}, {}, nullptr, nullptr,
@@ -92,11 +103,14 @@ std::vector<TFormat> ZbudujListe() {
       {14, riBGZ, "riBGZ", "Home Banking BGŻ – MT940", 1, S::C, K(T_, N_, N_), {}, MT940<TPrzepiszDoPlikBGZ>},
       {15, riPekaoBizes24, "riPekaoBizes24", "PekaoBiznes24 – MT940", 7, S::C, K(T_, N_, N_), {},
        MT940<TPrzepiszDoPlikPekoBiznes24>},
-      {16, riMassCollectCSV, "riMassCollectCSV", "MassCollect - Raiffeisen", 8, S::D, {}, {',', true}},
-      {17, riWBKeWyciag, "riWBKeWyciag", "BZ WBK 24 - eWyciąg", 6, S::D, {}, {',', false}},
+      {16, riMassCollectCSV, "riMassCollectCSV", "MassCollect - Raiffeisen", 8, S::D, {}, {',', true}, nullptr,
+       CSV<TPrzepiszDoPlikMassCollectCSV>},
+      {17, riWBKeWyciag, "riWBKeWyciag", "BZ WBK 24 - eWyciąg", 6, S::D, {}, {',', false}, nullptr,
+       CSV<TPrzepiszDoPlikWBKeWyciag>},
       {18, riMinibank24, "riMinibank24", "Minibank24 - MT940", 9, S::C, K(N_, N_, N_, T_), {},
        MT940<TPrzepiszDoMinibank24>},
-      {19, riKB24CSV, "riKB24CSV", "Kredyt Bank - CSV Wersja 1.1", 6, S::D, {}, {',', false}},
+      {19, riKB24CSV, "riKB24CSV", "Kredyt Bank - CSV Wersja 1.1", 6, S::D, {}, {',', false}, nullptr,
+       CSV<TPrzepiszDoKB24CSV>},
       {20, riBankPocztowy, "riBankPocztowy", "Bank Pocztowy - MT940", 1, S::C, K(T_, N_, N_), {},
        MT940<TPrzepiszDoBankPocztowy>},
       {21, riPBSMultiCash, "riPBSMultiCash", "Podkarpacki Bank Spółdzielczy - MT940/Multicash", 1, S::C, K(T_, T_, N_),
@@ -112,18 +126,21 @@ std::vector<TFormat> ZbudujListe() {
          return k;
        }},
       {23, riNordeaCSV, "riNordeaCSV", "Nordea - Corporate Solo 6.* - eksport transakcji (build-in)", 2, S::D, {},
-       {'|', false}},
+       {'|', false}, nullptr, CSV<TPrzepiszDoPlikNordeaCSV>},
       {24, riFortis, "riFortis", "PNB Paribas Fortis - MT940", 1, S::C, K(T_, N_, N_), {},
        MT940<TPrzepiszDoPNBParibasFortis>},
       {25, riDZBankPolska, "riDZBankPolska", "DZ Bank Polska - MT940", 5, S::C, K(T_, N_, N_), {},
        MT940<TPrzepiszDoPlikMt940DZBankPolski>},
       {26, riBSBrodnica, "riBSBrodnica", "Bank Spółdzielczy w Brodnicy - MT940", 1, S::C, K(T_, N_, N_, Z_, T_), {},
        MT940<TPrzepiszDoPlikBSBrodnica>},
-      {27, riMassPayment, "riMassPayment", "MassPayment - Raiffeisen", 10, S::D, {}, {',', false}},
+      // Always one output file: the window offers per-account output for 10 and 16 only.
+      {27, riMassPayment, "riMassPayment", "MassPayment - Raiffeisen", 10, S::D, {}, {',', false}, nullptr,
+       CSV<TPrzepiszDoPlikMassPaymentCSV>},
       {28, riNord, "riNord", "DnB Nord - NORDnet MT940", 2, S::C, K(T_, N_, N_), {}, MT940<TPrzepiszDoNordMT940>},
       {29, riParibasWalutowy, "riParibasWalutowy", "PNB Paribas - Walutowy", 1, S::C, K(N_, N_, N_), {},
        MT940<TPrzepiszDoPNBParibasWalutowy>},
-      {30, riPowerNET, "riPowerNET", "Deutsche Bank - db powerNET - CSV", 1, S::D, {}, {';', false}},
+      {30, riPowerNET, "riPowerNET", "Deutsche Bank - db powerNET - CSV", 1, S::D, {}, {';', false}, nullptr,
+       CSV<TPrzepiszDoPlikPowerNET>},
       {31, riBSGostyn, "riBSGostyn", "Bank Spółdzielczy w Gostyninie - MT940", 1, S::C, K(T_, Z_, Z_), {},
        MT940<TPrzepiszDoPlikBSGostynMT940>},
       {32, riRaboBank, "riRaboBank", "RaboBank - MT940", 1, S::C, K(T_, Z_, Z_), {},

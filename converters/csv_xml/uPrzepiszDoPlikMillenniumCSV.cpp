@@ -1,5 +1,6 @@
 #include "converters/csv_xml/uPrzepiszDoPlikMillenniumCSV.h"
 
+#include "converters/csv_xml/uWspolneCSV.h"
 #include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
@@ -58,14 +59,8 @@ std::string TPrzepiszDoPlikMillenniumCSV::PobierzAdresKontrah(int aWiersz) {
 std::string TPrzepiszDoPlikMillenniumCSV::PobierzKursOper(int) { return "1"; }
 std::string TPrzepiszDoPlikMillenniumCSV::PobierzLp(int aWiersz) { return PobierzPole(aWiersz, O_LP); }
 
-// The file gives grosze; the import line wants złoty (half to even).
-TKwota TPrzepiszDoPlikMillenniumCSV::KorygujKwote(TKwota aKwota) {
-  TKwota iloraz = aKwota / 100;
-  const TKwota reszta = aKwota % 100;
-  const TKwota podwojona = (reszta < 0 ? -reszta : reszta) * 2;
-  if (podwojona > 100 || (podwojona == 100 && iloraz % 2 != 0)) iloraz += aKwota < 0 ? -1 : 1;
-  return iloraz;
-}
+// The file gives grosze; the import line wants złoty.
+TKwota TPrzepiszDoPlikMillenniumCSV::KorygujKwote(TKwota aKwota) { return GroszeNaZlote(aKwota); }
 
 std::string TPrzepiszDoPlikMillenniumCSV::PobierzDodInfo(int aWiersz) { return PobierzPole(aWiersz, O_DOD_INFO); }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/uFormaty.h"
+#include "shell/uUstawienia.h"
 #include "tests/support/TestSupport.h"
 
 // The texts of the report entries shown during a run, without time stamps.
@@ -45,3 +47,32 @@ inline std::vector<std::string> PlikiWKatalogu(const std::string& aKatalog) {
   std::sort(nazwy.begin(), nazwy.end());
   return nazwy;
 }
+
+// Each file of aWzorce has its equal in aKatalog, and no other file is there.
+inline void PorownajKatalogi(const std::string& aKatalog, const std::string& aWzorce) {
+  ASSERT_EQ(PlikiWKatalogu(aKatalog), PlikiWKatalogu(aWzorce));
+  for (const auto& nazwa : PlikiWKatalogu(aWzorce)) {
+    SCOPED_TRACE(nazwa);
+    EXPECT_EQ(Odczytaj(aKatalog + "/" + nazwa), Odczytaj(aWzorce + "/" + nazwa));
+  }
+}
+
+// The console program keeps its settings beside itself: a copy of it in a
+// folder of its own runs with settings no other test touches.
+class KonsolaTestowa : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fCli = fTmp / "mt940zk-cli";
+    std::filesystem::copy_file(SciezkaCli(), fCli);
+  }
+  // A hidden run of format aId, keeping no backups.
+  TWynikProcesu Uruchom(const std::string& aWejscie, const std::string& aWyjscie, TRodzImport aId, bool aWielePlikow) {
+    TUstawienia ustawienia(fTmp / NAZWA_PLIKU_USTAWIEN);
+    ustawienia.IleKopi(0);
+    ustawienia.WielePlik(aWielePlikow);
+    return UruchomProces(fCli,
+                         {"-h", "-in", aWejscie, "-out", aWyjscie, "-f", std::to_string(FormatOId(aId)->Pozycja)});
+  }
+  TKatalogTymczasowy fTmp;
+  std::string fCli;
+};

@@ -114,7 +114,8 @@ TEST(MillenniumCSV, WierszeZaKrotkieIZlePlikiNieZatrzymujaKonwersji) {
     TWynikPrzebiegu wynik;
     std::size_t linii;
   } przypadki[] = {
-      {"empty file", "", TWynikPrzebiegu::Sukces, 0},
+      // An empty file holds no statement: it fails and leaves no output.
+      {"empty file", "", TWynikPrzebiegu::Niepowodzenie, 0},
       {"header only", NAGLOWEK, TWynikPrzebiegu::Sukces, 0},
       {"only separators", ",,,,\r\n,,,,,,,,,,,,,\r\n,\r\n", TWynikPrzebiegu::SukcesZRaportem, 2},
       {"a 1 MB line", NAGLOWEK + dlugaLinia + "\r\n", TWynikPrzebiegu::SukcesZRaportem, 1},
@@ -124,7 +125,7 @@ TEST(MillenniumCSV, WierszeZaKrotkieIZlePlikiNieZatrzymujaKonwersji) {
   for (const auto& p : przypadki) {
     const TKonwersja k = Konwertuj(p.tresc);
     EXPECT_EQ(k.wynik, p.wynik) << p.opis;
-    EXPECT_TRUE(k.jestWyjscie) << p.opis;
+    EXPECT_EQ(k.jestWyjscie, p.wynik != TWynikPrzebiegu::Niepowodzenie) << p.opis;
     EXPECT_EQ(k.linie.size(), p.linii) << p.opis;
     for (const auto& l : k.linie) EXPECT_EQ(l.size(), 26u) << p.opis;
   }

@@ -6,8 +6,6 @@
 
 #include <filesystem>
 
-#include "shell/uFormaty.h"
-#include "shell/uUstawienia.h"
 #include "tests/converters/PomocMT940.h"
 
 namespace fs = std::filesystem;
@@ -108,33 +106,10 @@ TEST(DialektyMT940, BreBankPiszePlikNaKazdyRachunek) {
   const std::string katalog = tmp / "konta";
   fs::create_directory(katalog);
   EXPECT_EQ(KonwertujTestowo(riBreBank, DaneTestowe("bre/wyciag.sta"), katalog, true), TWynikPrzebiegu::Sukces);
-  const std::string wzorce = DaneTestowe("bre/oczekiwany_konta");
-  ASSERT_EQ(PlikiWKatalogu(katalog), PlikiWKatalogu(wzorce));
-  for (const auto& nazwa : PlikiWKatalogu(wzorce)) {
-    SCOPED_TRACE(nazwa);
-    EXPECT_EQ(Odczytaj(katalog + "/" + nazwa), Odczytaj(wzorce + "/" + nazwa));
-  }
+  PorownajKatalogi(katalog, DaneTestowe("bre/oczekiwany_konta"));
 }
 
-// The console program keeps its settings beside itself: a copy of it in a
-// folder of its own runs with settings no other test touches.
-class KonsolaMT940 : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fCli = fTmp / "mt940zk-cli";
-    fs::copy_file(SciezkaCli(), fCli);
-  }
-  TWynikProcesu Uruchom(const std::string& aWejscie, const std::string& aWyjscie, TRodzImport aId, bool aWielePlikow) {
-    TUstawienia ustawienia(fTmp / NAZWA_PLIKU_USTAWIEN);
-    ustawienia.IleKopi(0);
-    ustawienia.WielePlik(aWielePlikow);
-    // "-f" takes the list position, which is not the id from PKO BP on.
-    const std::string pozycja = std::to_string(FormatOId(aId)->Pozycja);
-    return UruchomProces(fCli, {"-h", "-in", aWejscie, "-out", aWyjscie, "-f", pozycja});
-  }
-  TKatalogTymczasowy fTmp;
-  std::string fCli;
-};
+class KonsolaMT940 : public KonsolaTestowa {};
 
 TEST_F(KonsolaMT940, KazdyFormatKonwertujeZWierszaPolecen) {
   for (const auto& w : Wzorce()) {
@@ -151,10 +126,7 @@ TEST_F(KonsolaMT940, BreBankZUstawieniemWielePlikowPiszeKatalogRachunkow) {
   fs::create_directory(katalog);
   const TWynikProcesu p = Uruchom(DaneTestowe("bre/wyciag.sta"), katalog, riBreBank, true);
   EXPECT_EQ(p.kod, 0) << p.stderrTekst;
-  const std::string wzorce = DaneTestowe("bre/oczekiwany_konta");
-  ASSERT_EQ(PlikiWKatalogu(katalog), PlikiWKatalogu(wzorce));
-  for (const auto& nazwa : PlikiWKatalogu(wzorce))
-    EXPECT_EQ(Odczytaj(katalog + "/" + nazwa), Odczytaj(wzorce + "/" + nazwa)) << nazwa;
+  PorownajKatalogi(katalog, DaneTestowe("bre/oczekiwany_konta"));
 }
 
 }  // namespace

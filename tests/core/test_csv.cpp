@@ -30,12 +30,14 @@ TWiersze Tabela(const TListaStringList& aLista) {
 struct TOpcje {
   char sep = ',';
   bool cp852 = false, utf8 = false, podwojne = false;
+  TKolumnaZnakow znakiZ = kzCp1250;
 };
 
 TWiersze Czytaj(const std::string& aTresc, TOpcje aOpcje = {}) {
   TKatalogTymczasowy tmp;
   Zapisz(tmp / "plik.csv", aTresc);
   TCsvFile plik(tmp / "plik.csv", aOpcje.sep, '"', aOpcje.cp852, aOpcje.utf8, aOpcje.podwojne);
+  plik.ZnakiZ(aOpcje.znakiZ);
   EXPECT_TRUE(plik.Run());
   return Tabela(plik.ListaList());
 }
@@ -45,6 +47,7 @@ TWiersze Czytaj(const std::string& aTresc, TOpcje aOpcje = {}) {
 TEST(CsvFile, DzieliLinieWedlugRegul) {
   const TOpcje przecinek{}, kreska{'|'}, srednik{';'}, kropka{'.'};
   const TOpcje cp852{',', true}, utf8{',', false, true}, podwojne{',', false, false, true};
+  const TOpcje iso{';', false, false, false, kzIso88592};
   struct {
     const char* opis;
     TOpcje opcje;
@@ -59,10 +62,15 @@ TEST(CsvFile, DzieliLinieWedlugRegul) {
       {"a closed pair before a lone quote still protects", przecinek, "\"a,b\",c\",d",
        {"\"a.b\"", "c\"", "d"}},
       {"point as separator: quoted point becomes a comma", kropka, "1.\"2.5\".x", {"1", "\"2,5\"", "x"}},
-      {"vertical bar inside quotes keeps the field whole", kreska, "1|\"a|b\"|2", {"1", "\"a b\"", "2"}},
-      {"semicolon inside quotes keeps the field whole", srednik, "1;\"a;b;c\";2", {"1", "\"a b c\"", "2"}},
+      {"vertical bar inside quotes stays in the value", kreska, "1|\"a|b\"|2", {"1", "\"a|b\"", "2"}},
+      {"semicolon inside quotes stays in the value", srednik, "1;\"a;b;c\";2", {"1", "\"a;b;c\"", "2"}},
+      {"semicolon: a comma inside quotes is left alone", srednik, "\"250,00\";C", {"\"250,00\"", "C"}},
+      {"semicolon: a lone quote protects nothing", srednik, "\"a;b\";c\";d", {"\"a;b\"", "c\"", "d"}},
+      {"bar: quoted empty value and separator at the end", kreska, "\"\"|x|", {"\"\"", "x", ""}},
       {"without options the bytes are untouched", przecinek, W1250("zażółć,gęślą"), {W1250("zażółć"), W1250("gęślą")}},
       {"CP852 letters become Windows-1250", cp852, "\xA5\xA8\x88,\xE0\x97\xBD", {W1250("ąĘł"), W1250("ÓŚŻ")}},
+      {"ISO 8859-2 letters become Windows-1250 before the split", iso, "\xA1\xA6\xB6;\xBC\xC6\xB1",
+       {W1250("ĄŚś"), W1250("źĆą")}},
       {"UTF-8 is decoded; a letter without a code becomes ?", utf8, "zażółć,α", {W1250("zażółć"), "?"}},
       {"doubled quotes collapse, outer quotes go, then protect", podwojne,
        "\"2017-05-01,\"\"Opis, z przecinkiem\"\",N\"", {"2017-05-01", "\"Opis. z przecinkiem\"", "N"}},
@@ -287,6 +295,19 @@ TEST(CSVBase, BladWierszaDochodziDoWywolujacego) {
     if (wielePlikow) {
       EXPECT_TRUE(std::filesystem::is_empty(tmp / "wy"));
     }
+  }
+}
+
+TEST(CSVBase, PlikBezWierszyWyciaguNieJestKonwertowany) {
+  for (const char* tresc : {"", "Z,1\r\nZ,2\r\n"}) {
+    TKatalogTymczasowy tmp;
+    Zapisz(tmp / "we.csv", tresc);
+    TWlascicielCichy owner;
+    TDialektTestowy d(owner);
+    TNagrywaczKomunikatow nagrywacz;
+    EXPECT_FALSE(d.PrzteworzPlik(tmp / "we.csv", tmp / "wy.txt", ',', false)) << tresc;
+    EXPECT_TRUE(nagrywacz.Powiedzial(TEKST_BRAK_WIERSZY + tmp / "we.csv")) << tresc;
+    EXPECT_EQ(Odczytaj(tmp / "wy.txt"), "") << tresc;
   }
 }
 

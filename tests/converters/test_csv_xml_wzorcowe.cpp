@@ -1,0 +1,137 @@
+// Each CSV and XML format converts its own small statement (tests/data/<format>/,
+// in the code page the bank writes) into exactly the import file worked out by
+// hand beside it, in a run of the program and through the console program.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/converters/PomocMT940.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TWzorzec {
+  TRodzImport id;
+  const char* plik;                 // input inside tests/data
+  std::vector<std::string> raport;  // entries the statement is built to cause
+};
+
+std::vector<std::string> Wpisy(const std::string& aLp, const std::vector<const char*>& aRodzaje) {
+  std::vector<std::string> wpisy;
+  for (const char* r : aRodzaje) {
+    const std::string rodzaj = r;
+    const char* komunikat = rodzaj == "Kwota oper." ? "Błąd w konwersji liczby zmiennoprzecinkowej w linni "
+                            : rodzaj == "Numer wyciągu" ? "Błąd w konwersji liczby całkowitej w linni "
+                                                        : "Błąd w konwersji daty w linni ";
+    wpisy.push_back(komunikat + aLp + ", typ " + rodzaj);
+  }
+  return wpisy;
+}
+
+// A row of column titles read as an operation: nothing in it converts.
+const std::vector<const char*> TYTULY = {"Kwota oper.", "Data od", "Data zamknięcia", "Numer wyciągu", "Data oper."};
+
+const std::vector<TWzorzec>& Wzorce() {
+  static const std::vector<TWzorzec> wzorce = {
+      {riMassCollectCSV, "masscollect/wyciag.csv", {}},
+      {riMassPayment, "masspayment/wyciag.csv", Wpisy("-1", TYTULY)},
+      {riWBKeWyciag, "wbk_ewyciag/wyciag.csv", {}},
+      // The amount "brak" fails twice: for the side and for the line.
+      {riKB24CSV, "kb24/wyciag.csv", Wpisy("2", {"Kwota oper.", "Kwota oper."})},
+      {riNordeaCSV, "nordea/wyciag.csv", Wpisy("0", TYTULY)},
+      {riPowerNET, "powernet_csv/dbpowernet_2017-05-31.csv", {}},
+      {riCitiBank, "citi/wyciag.csv", {}},
+      {riWBK, "wbk_historia/historia.csv", {}},
+      {riGetin, "getin/wyciag.xml", {}},
+  };
+  return wzorce;
+}
+
+std::string Oczekiwany(const TWzorzec& w) {
+  return DaneTestowe(fs::path(w.plik).parent_path().string() + "/oczekiwany.txt");
+}
+
+TEST(FormatyCSVXML, KazdyWzorzecDajeRecznieWyliczonyPlikImportu) {
+  for (const auto& w : Wzorce()) {
+    SCOPED_TRACE(w.plik);
+    TKatalogTymczasowy tmp;
+    TNagrywaczKomunikatow nagrywacz;
+    const TWynikPrzebiegu wynik = KonwertujTestowo(w.id, DaneTestowe(w.plik), tmp / "import.txt");
+    EXPECT_EQ(wynik, w.raport.empty() ? TWynikPrzebiegu::Sukces : TWynikPrzebiegu::SukcesZRaportem);
+    EXPECT_EQ(Odczytaj(tmp / "import.txt"), Odczytaj(Oczekiwany(w)));
+    EXPECT_EQ(TekstyRaportow(nagrywacz), w.raport);
+    EXPECT_TRUE(nagrywacz.fKomunikaty.empty());
+  }
+}
+
+// In per-account mode each operation row's own account names its file; the
+// header rows' accounts are not used.
+TEST(FormatyCSVXML, MassCollectPiszePlikNaKazdyRachunek) {
+  TKatalogTymczasowy tmp;
+  TNagrywaczKomunikatow nagrywacz;
+  const std::string katalog = tmp / "konta";
+  fs::create_directory(katalog);
+  EXPECT_EQ(KonwertujTestowo(riMassCollectCSV, DaneTestowe("masscollect/wyciag.csv"), katalog, true),
+            TWynikPrzebiegu::Sukces);
+  PorownajKatalogi(katalog, DaneTestowe("masscollect/oczekiwany_konta"));
+}
+
+// MassPayment always writes one file, whatever the per-account box says.
+TEST(FormatyCSVXML, MassPaymentZawszeJedenPlik) {
+  TKatalogTymczasowy tmp;
+  TNagrywaczKomunikatow nagrywacz;
+  EXPECT_EQ(KonwertujTestowo(riMassPayment, DaneTestowe("masspayment/wyciag.csv"), tmp / "import.txt", true),
+            TWynikPrzebiegu::SukcesZRaportem);
+  EXPECT_EQ(Odczytaj(tmp / "import.txt"), Odczytaj(DaneTestowe("masspayment/oczekiwany.txt")));
+}
+
+class KonsolaCSVXML : public KonsolaTestowa {};
+
+TEST_F(KonsolaCSVXML, KazdyFormatKonwertujeZWierszaPolecen) {
+  for (const auto& w : Wzorce()) {
+    SCOPED_TRACE(w.plik);
+    const std::string wyjscie = fTmp / "import.txt";
+    const TWynikProcesu p = Uruchom(DaneTestowe(w.plik), wyjscie, w.id, false);
+    EXPECT_EQ(p.kod, w.raport.empty() ? 0 : 3) << p.stderrTekst;
+    EXPECT_EQ(Odczytaj(wyjscie), Odczytaj(Oczekiwany(w)));
+    for (const auto& wpis : w.raport) EXPECT_NE(p.stderrTekst.find(wpis), std::string::npos) << wpis;
+  }
+}
+
+TEST_F(KonsolaCSVXML, WieleRachunkowTylkoDlaMassCollect) {
+  const std::string katalog = fTmp / "konta";
+  fs::create_directory(katalog);
+  const TWynikProcesu mc = Uruchom(DaneTestowe("masscollect/wyciag.csv"), katalog, riMassCollectCSV, true);
+  EXPECT_EQ(mc.kod, 0) << mc.stderrTekst;
+  PorownajKatalogi(katalog, DaneTestowe("masscollect/oczekiwany_konta"));
+
+  const TWynikProcesu mp = Uruchom(DaneTestowe("masspayment/wyciag.csv"), fTmp / "mp.txt", riMassPayment, true);
+  EXPECT_EQ(mp.kod, 3) << mp.stderrTekst;
+  EXPECT_EQ(Odczytaj(fTmp / "mp.txt"), Odczytaj(DaneTestowe("masspayment/oczekiwany.txt")));
+}
+
+// The converters of drivers A and B keep no report: what they have to say
+// reaches standard error, and the exit code tells the failure.
+TEST_F(KonsolaCSVXML, KomunikatyKonwerterowWlasnychNaStandardoweWyjscieBledow) {
+  struct {
+    TRodzImport id;
+    const char* tresc;
+    const char* komunikat;
+  } przypadki[] = {
+      {riGetin, "<WYCIAGI data=\"1\"><WYCIAG opis=\"a\"><OPERACJA></OPERACJA>\r\n", "Błąd: Plik jest niekompletny"},
+      {riCitiBank, "02,x,x\r\n", "Błąd: Plik nie zawiera wierszy wyciągu"},
+      {riWBK, "", "Błąd: Plik nie zawiera wierszy wyciągu"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.komunikat);
+    Zapisz(fTmp / "we.txt", p.tresc);
+    const TWynikProcesu w = Uruchom(fTmp / "we.txt", fTmp / "wy.txt", p.id, false);
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_NE(w.stderrTekst.find(p.komunikat), std::string::npos) << w.stderrTekst;
+    EXPECT_FALSE(Istnieje(fTmp / "wy.txt"));
+  }
+}
+
+}  // namespace
