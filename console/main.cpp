@@ -123,7 +123,11 @@ int Uruchom(const std::vector<std::string>& aArgumenty, TKomunikatyKonsoli& aKom
   flagi.fStartHidden = true;
   flagi.fPodanoPlikInWParam = start.fParametry.fPodanoPlikInWParam;
   flagi.FParamKasujPlikFrom = start.fParametry.FParamKasujPlikFrom;
-  const TWynikPrzebiegu wynik = MakeAll(ustawienia, okno, flagi);
+  TZapisano zapisano;
+  const TWynikPrzebiegu wynik = MakeAll(ustawienia, okno, flagi, &zapisano);
+  // The calling program's log learns what was written; a delete-only start wrote nothing.
+  const bool udana = wynik == TWynikPrzebiegu::Sukces || wynik == TWynikPrzebiegu::SukcesZRaportem;
+  if (udana && !flagi.FParamKasujPlikFrom) KomInformacja(TekstSukcesu(zapisano, ustawienia.PlikTo()), 100);
 
   ZapiszCB(ustawienia);
   ZapiszPrzyZamknieciu(ustawienia, okno.WybranaPozycja());

@@ -234,3 +234,8 @@ std::string TCSVBase::PrzygotujLinie(const std::string& aLinia) { return aLinia;
 bool TCSVBase::CzyNaglowekDodatkowy(int) { return false; }
 void TCSVBase::CzytajNaglowekDodatkowy(int) {}
 void TCSVBase::CzytajStopke(int) {}
+
+TZapisano TCSVBase::Zapisano() const {
+  if (fWielePlikow) return {fListaPlikImp.Linii(), static_cast<long long>(fListaPlikImp.Pliki().size()), true};
+  return {fPlikTo ? fPlikTo->Linii() : 0, fPlikTo ? 1 : 0, false};
+}

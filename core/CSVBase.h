@@ -39,6 +39,8 @@ class TCSVBase {
 
   bool WielePlikow() const { return fWielePlikow; }
   void WielePlikow(bool a) { fWielePlikow = a; }
+  // What the conversion wrote: its lines and files.
+  TZapisano Zapisano() const;
   const TfShowRaportRtf& Raport() const { return *fRaportRtf; }
 
  protected:

@@ -325,3 +325,8 @@ std::string TmMT940Base::PobierzNazweKontrah3(const std::string&) { return {}; }
 std::string TmMT940Base::PobierzKursOper(const std::string&) { return {}; }
 std::string TmMT940Base::PobierzDateOtwarcia(const std::string&) { return {}; }
 std::string TmMT940Base::PobierzAdresKontrah(const std::string&) { return {}; }
+
+TZapisano TmMT940Base::Zapisano() const {
+  if (fWielePlikow) return {fListaPlikImp.Linii(), static_cast<long long>(fListaPlikImp.Pliki().size()), true};
+  return {fPlikTo ? fPlikTo->Linii() : 0, fPlikTo ? 1 : 0, false};
+}

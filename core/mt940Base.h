@@ -41,6 +41,8 @@ class TmMT940Base {
   bool InnyTAG() const { return fInnyTAG; }
   void InnyTAG(bool a) { fInnyTAG = a; }
 
+  // What the conversion wrote: its lines and files.
+  TZapisano Zapisano() const;
   const TfShowRaportRtf& Raport() const { return *fRaportRtf; }
   bool Przerwano() const { return fPrzerwano; }
 

@@ -136,6 +136,7 @@ void TPlikImp::ZapiszWKat(const std::string& aKat) const {
 TListaPlikImp::TListaPlikImp() : fExt("txt") {}
 
 void TListaPlikImp::Dodaj(const std::string& aNazwaPlik, std::string aLinia) {
+  ++fLinii;
   for (auto& plik : fListaPlik) {
     if (plik->NazwaPlik() == aNazwaPlik) {
       plik->Dodaj(std::move(aLinia));

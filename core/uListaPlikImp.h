@@ -81,13 +81,23 @@ class TListaPlikImp {
   // folder is missing (nothing written) or on the first file that fails.
   void Zapisz(const std::string& aKat) const;
   const std::vector<std::unique_ptr<TPlikImp>>& Pliki() const { return fListaPlik; }
+  long long Linii() const { return fLinii; }
 
  private:
   std::vector<std::unique_ptr<TPlikImp>> fListaPlik;
+  long long fLinii = 0;
   std::string fExt;
 };
 
 class TPlikWyjsciowy;
+
+// What a conversion wrote: import lines, and files (one file per own
+// account in the output folder, or the single output file).
+struct TZapisano {
+  long long linii = 0;
+  long long plikow = 0;
+  bool wielePlikow = false;
+};
 
 // The last step of both engines' flush: the apostrophes go (the accounting
 // program's import does not take them), then the line goes to its own

@@ -94,6 +94,7 @@ void TPlikWyjsciowy::PiszLinie(std::string_view aLinia) {
   if (!fPlik) Blad(EBADF);
   if (std::fwrite(aLinia.data(), 1, aLinia.size(), fPlik) != aLinia.size() || std::fwrite("\r\n", 1, 2, fPlik) != 2)
     Blad(errno);
+  ++fLinii;
 }
 
 void TPlikWyjsciowy::Zamknij() {

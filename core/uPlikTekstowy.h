@@ -46,11 +46,13 @@ class TPlikWyjsciowy {
   void PiszLinie(std::string_view aLinia);  // appends CR LF; throws EBlad
   void Zamknij();                            // throws EBlad when the data did not reach the disk
   const std::string& Nazwa() const { return fNazwa; }
+  long long Linii() const { return fLinii; }  // lines written
 
  private:
   void Blad(int aKod);
   std::string fNazwa;
   std::FILE* fPlik = nullptr;
+  long long fLinii = 0;
 };
 
 // Watches one output name while it lives: tells whether a TPlikWyjsciowy of

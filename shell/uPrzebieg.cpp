@@ -104,7 +104,8 @@ void ZrobKopie(const std::string& aPlik, int aIleKopii, bool aKasujPlikFrom) {
   }
 }
 
-TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const TFlagiPrzebiegu& aFlagi) {
+TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const TFlagiPrzebiegu& aFlagi,
+                        TZapisano* aZapisano) {
   if (aUstawienia.AskPlikFrom() && !aFlagi.fPodanoPlikInWParam) {
     if (!FormatNaPozycji(aOkno.WybranaPozycja())) {
       KomInformacja(TEKST_WYBIERZ_FORMAT, 100);
@@ -153,10 +154,12 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
   bool wynik = false;
   bool raportMaWpisy = false;
   bool skonczona = false;
+  TZapisano zapisano;
   try {
     try {
       wynik = konwersja->Przetworz(aUstawienia, aOkno);
       raportMaWpisy = konwersja->RaportMaWpisy();
+      zapisano = konwersja->Zapisano();
       // An abort leaves an incomplete output: it is no success.
       if (aOkno.Przerwij()) wynik = false;
       skonczona = true;
@@ -189,6 +192,23 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
     KomBlad(TEKST_NIEPOWODZENIA, 100);
     return TWynikPrzebiegu::Niepowodzenie;
   }
-  if (!aFlagi.fStartHidden && !aFlagi.fTest) KomInformacja(TEKST_SUKCESU, 100);
+  if (aZapisano) *aZapisano = zapisano;
+  if (!aFlagi.fStartHidden && !aFlagi.fTest) KomInformacja(TekstSukcesu(zapisano, aUstawienia.PlikTo()), 100);
   return raportMaWpisy ? TWynikPrzebiegu::SukcesZRaportem : TWynikPrzebiegu::Sukces;
+}
+
+std::string LiczbaZOdmiana(long long aIle, const char* aJeden, const char* aKilka, const char* aWiele) {
+  const long long jednosci = aIle % 10, dziesiatki = aIle % 100;
+  const char* slowo = aIle == 1                                                   ? aJeden
+                      : jednosci >= 2 && jednosci <= 4 && (dziesiatki < 12 || dziesiatki > 14) ? aKilka
+                                                                                  : aWiele;
+  return std::to_string(aIle) + " " + slowo;
+}
+
+std::string TekstSukcesu(const TZapisano& aZapisano, const std::string& aWyjscie) {
+  const std::string operacji = LiczbaZOdmiana(aZapisano.linii, "operację", "operacje", "operacji");
+  if (aZapisano.wielePlikow)
+    return std::string(TEKST_SUKCESU) + "\r\nZapisano " + operacji + " w " +
+           LiczbaZOdmiana(aZapisano.plikow, "pliku", "plikach", "plikach") + " w katalogu: " + aWyjscie;
+  return std::string(TEKST_SUKCESU) + "\r\nZapisano " + operacji + " do pliku: " + aWyjscie;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/uListaPlikImp.h"
 #include "core/uUslugi.h"
 #include "shell/uUstawienia.h"
 
@@ -39,7 +40,9 @@ enum class TWynikPrzebiegu {
   NieRozpoczety,     // no format, no input, no output name: nothing was done
 };
 
-TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const TFlagiPrzebiegu& aFlagi);
+// aZapisano, when given, learns what a conversion that succeeded wrote.
+TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const TFlagiPrzebiegu& aFlagi,
+                        TZapisano* aZapisano = nullptr);
 
 // Name of backup copy k of the input (k from 1): the extension replaced by
 // ".bk" + k, or appended when there is none. An input that is itself named
@@ -48,6 +51,13 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
 std::string NazwaKopii(const std::string& aPlik, int aNr);
 // Rotates the backups of the input and deletes it when asked and copy 1 was made.
 void ZrobKopie(const std::string& aPlik, int aIleKopii, bool aKasujPlikFrom);
+
+// "1 operację", "3 operacje", "12 operacji": a number with the word that
+// goes with it.
+std::string LiczbaZOdmiana(long long aIle, const char* aJeden, const char* aKilka, const char* aWiele);
+// The success message with what was written: the number of operations and
+// the output file, or the number of files of a per-account output.
+std::string TekstSukcesu(const TZapisano& aZapisano, const std::string& aWyjscie);
 
 // The closing texts of a run.
 inline constexpr const char* TEKST_SUKCESU = "Konwersja zakończona sukcesem.";

@@ -35,6 +35,7 @@ class TKonwersjaMT940 : public TKonwersja {
   }
 
   bool RaportMaWpisy() const override { return !fKonwerter->Raport().Pusty(); }
+  TZapisano Zapisano() const override { return fKonwerter->Zapisano(); }
 
  private:
   const TFormat& fFormat;
@@ -59,6 +60,7 @@ class TKonwersjaCSV : public TKonwersja {
   }
 
   bool RaportMaWpisy() const override { return !fKonwerter->Raport().Pusty(); }
+  TZapisano Zapisano() const override { return fKonwerter->Zapisano(); }
 
  private:
   const TFormat& fFormat;
@@ -81,14 +83,17 @@ class TKonwersjaA : public TKonwersja {
     TPlikWyjsciowy wyjscie(aUstawienia.PlikTo());
     const bool wynik = fKonwerter->Prztworz(wejscie, wyjscie);
     wyjscie.Zamknij();
+    fZapisano = {wyjscie.Linii(), 1, false};
     if (wynik) fKonwerter->PokazOstrzezenia();
     return wynik;
   }
 
   bool RaportMaWpisy() const override { return !fKonwerter->Ostrzezenia().empty(); }
+  TZapisano Zapisano() const override { return fZapisano; }
 
  private:
   std::unique_ptr<TKonwerterA> fKonwerter;
+  TZapisano fZapisano;
 };
 
 // Driver B: no name check; the run opens the input only to count its lines
@@ -108,14 +113,17 @@ class TKonwersjaB : public TKonwersja {
     TPlikWyjsciowy wyjscie(aUstawienia.PlikTo());
     const bool wynik = fKonwerter->Prztworz(aUstawienia.PlikFrom(), wyjscie);
     wyjscie.Zamknij();
+    fZapisano = {wyjscie.Linii(), 1, false};
     if (wynik) fKonwerter->PokazOstrzezenia();
     return wynik;
   }
 
   bool RaportMaWpisy() const override { return !fKonwerter->Ostrzezenia().empty(); }
+  TZapisano Zapisano() const override { return fZapisano; }
 
  private:
   std::unique_ptr<TKonwerterB> fKonwerter;
+  TZapisano fZapisano;
 };
 
 }  // namespace

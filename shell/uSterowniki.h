@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/uListaPlikImp.h"
 #include "shell/uFormaty.h"
 #include "shell/uPrzebieg.h"
 
@@ -17,6 +18,8 @@ class TKonwersja {
   virtual bool Przetworz(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno) = 0;
   // The converter's report holds entries.
   virtual bool RaportMaWpisy() const = 0;
+  // What the conversion wrote.
+  virtual TZapisano Zapisano() const = 0;
 };
 
 // nullptr when the format has no converter in this build.

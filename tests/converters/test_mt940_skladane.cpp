@@ -384,7 +384,11 @@ TEST_F(KonsolaMT940Skladane, KazdyFormatKonwertujeZWierszaPolecen) {
     const std::string wyjscie = fTmp / (std::string(w.katalog) + ".txt");
     const TWynikProcesu p = Uruchom(Wejscie(w), wyjscie, w.id);
     EXPECT_EQ(p.kod, 0) << p.stderrTekst;
-    EXPECT_EQ(p.stderrTekst, "");
+    // Nothing but what was written.
+    const auto linii = static_cast<long long>(PolaImportu(Oczekiwany(w)).size());
+    EXPECT_EQ(p.stderrTekst, "Informacja: Konwersja zakończona sukcesem.\nZapisano " +
+                                 LiczbaZOdmiana(linii, "operację", "operacje", "operacji") +
+                                 " do pliku: " + wyjscie + "\n");
     EXPECT_EQ(Odczytaj(wyjscie), Odczytaj(Oczekiwany(w)));
   }
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/uTekst.h"
 #include "shell/uFormaty.h"
 #include "shell/uPrzebieg.h"
 #include "shell/uUruchomienie.h"
@@ -99,6 +100,43 @@ TEST_F(Przebieg, SukcesZKopiamiIKomunikatem) {
   EXPECT_EQ(okno.fStarty, 4);
   EXPECT_EQ(okno.fKonce, 4);
   EXPECT_EQ(okno.fMaksimum, 29);  // progress range: the input's lines
+}
+
+// The success message says what was written: how many operations, into
+// which file, or into how many files of the per-account folder.
+TEST_F(Przebieg, KomunikatSukcesuMowiCoZapisano) {
+  const auto linii = PolaImportu(DaneTestowe("bgz/wyciag.oczekiwany.txt")).size();
+  ASSERT_EQ(linii, 4u);
+  TZapisano zapisano;
+  ASSERT_EQ(MakeAll(u, okno, flagi, &zapisano), TWynikPrzebiegu::Sukces);
+  EXPECT_EQ(zapisano.linii, 4);
+  ASSERT_EQ(kom.fKomunikaty.size(), 1u);
+  EXPECT_EQ(kom.fKomunikaty[0].tekst, std::string(TEKST_SUKCESU) + "\r\nZapisano 4 operacje do pliku: " + wyjscie);
+
+  // Two accounts of BRE in their own files.
+  const std::string katalog = tmp / "konta";
+  std::filesystem::create_directory(katalog);
+  Zapisz(wejscie, std::string(WYCIAG_BRE) + ZamienTekst("PL6110", "PL2710", WYCIAG_BRE));
+  u.PlikTo(katalog);
+  u.WielePlik(true);
+  okno.fPozycja = FormatOId(riBreBank)->Pozycja;
+  okno.fWielePlikow = true;
+  kom.fKomunikaty.clear();
+  ASSERT_EQ(MakeAll(u, okno, flagi, &zapisano), TWynikPrzebiegu::Sukces);
+  ASSERT_EQ(kom.fKomunikaty.size(), 1u);
+  EXPECT_EQ(kom.fKomunikaty[0].tekst,
+            std::string(TEKST_SUKCESU) + "\r\nZapisano 2 operacje w 2 plikach w katalogu: " + katalog);
+}
+
+TEST(TekstSukcesu, LiczbaZOdmiana) {
+  const struct {
+    long long ile;
+    const char* tekst;
+  } przypadki[] = {{0, "0 operacji"},   {1, "1 operację"},   {2, "2 operacje"},     {4, "4 operacje"},
+                   {5, "5 operacji"},   {11, "11 operacji"}, {12, "12 operacji"},   {14, "14 operacji"},
+                   {22, "22 operacje"}, {25, "25 operacji"}, {112, "112 operacji"}, {1024, "1024 operacje"}};
+  for (const auto& p : przypadki) EXPECT_EQ(LiczbaZOdmiana(p.ile, "operację", "operacje", "operacji"), p.tekst);
+  EXPECT_EQ(TekstSukcesu({1, 1, true}, "k"), std::string(TEKST_SUKCESU) + "\r\nZapisano 1 operację w 1 pliku w katalogu: k");
 }
 
 TEST_F(Przebieg, KomunikatSukcesuPomijanyWUkrytymITescie) {
