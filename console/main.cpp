@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/oShowRaportRtf.h"
+#include "core/uPliki.h"
+#include "core/uRozpoznanie.h"
 #include "core/uUslugi.h"
 #include "shell/uFormaty.h"
 #include "shell/uParametry.h"
@@ -95,7 +97,9 @@ void PokazPomoc() {
                "  -raport PLIK zapisz raport konwersji (HTML, UTF-8) do pliku, gdy ma wpisy;\n"
                "               tylko program konsolowy, bez zapisu w ustawieniach\n"
                "  1            jako pierwszy argument: tylko usuń plik wejściowy\n"
-               "               (gdy KASUJ_PLIK_FROM_GDY_PARAMETR=1)\n\n"
+               "               (gdy KASUJ_PLIK_FROM_GDY_PARAMETR=1)\n"
+               "  --rozpoznaj PLIK  wypisz formaty, do których plik pasuje, najlepszy pierwszy\n"
+               "               (kod 0, gdy pasuje do któregoś, 2, gdy do żadnego); nic nie konwertuje\n\n"
                "Kod wyjścia: 0 sukces, 3 sukces z wpisami w raporcie konwersji,\n"
                "             1 konwersja nieudana, 2 konwersja nie mogła się rozpocząć.\n\n"
                "Formaty (pozycja: nazwa):\n";
@@ -134,6 +138,23 @@ int Uruchom(const std::vector<std::string>& aArgumenty, TKomunikatyKonsoli& aKom
   return KodWyjscia(wynik);
 }
 
+// "--rozpoznaj PLIK": the formats the file looks like, best first, with
+// what tells so. Touches no settings and converts nothing.
+int Rozpoznaj(const std::string& aPlik) {
+  if (!PlikIstnieje(aPlik)) {
+    std::cerr << "Brak pliku wejściowego: " << aPlik << std::endl;
+    return 2;
+  }
+  const auto formaty = RozpoznajFormaty(PoczatekPliku(aPlik));
+  if (formaty.empty()) {
+    std::cout << "Plik nie pasuje do żadnego formatu z listy.\n";
+    return 2;
+  }
+  for (const auto& r : formaty)
+    std::cout << r.format->Pozycja << " — " << r.format->Opis << " (" << r.dopasowanie.dowody << ")\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,6 +163,13 @@ int main(int argc, char** argv) {
     if (argumenty[i] == "--help" || argumenty[i] == "-?" || argumenty[i] == "/?") {
       PokazPomoc();
       return 0;
+    }
+    if (argumenty[i] == "--rozpoznaj") {
+      if (i + 1 >= argumenty.size()) {
+        std::cerr << "Po opcji --rozpoznaj brak nazwy pliku." << std::endl;
+        return 2;
+      }
+      return Rozpoznaj(argumenty[i + 1]);
     }
   }
   std::signal(SIGINT, NaSygnal);

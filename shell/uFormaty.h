@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/uRodzImport.h"
+#include "core/uRozpoznanie.h"
 #include "core/uUslugi.h"
 
 class TmMT940Base;
@@ -52,6 +53,7 @@ struct TFormat {
   const char* Opis;         // caption, UTF-8
   int Filtr;                // preselected filter of the input-file dialog, from 1
   TSterownik Sterownik;
+  const TCechyFormatu* Cechy;  // the markers that recognise the format's files
   TKonfigMT940 MT940{};
   TKonfigCSV CSV{};
   TFabrykaMT940 FabrykaMT940 = nullptr;
@@ -71,6 +73,15 @@ const TFormat* FormatOId(TRodzImport aId);
 bool FormatWieleKont(const TFormat* aFormat);
 // "0:MT940 (BPH);1:Getin Bank (XML);…" for the calling program.
 std::string EksportListyFormatow();
+
+// The formats the first part of a file fits, best first (ties in list order).
+struct TRozpoznanyFormat {
+  const TFormat* format;
+  TDopasowanie dopasowanie;
+};
+std::vector<TRozpoznanyFormat> RozpoznajFormaty(std::string_view aPoczatek);
+// How the file fits one format.
+TDopasowanie DopasujFormat(std::string_view aPoczatek, const TFormat& aFormat);
 
 struct TFiltrPlikow {
   const char* Opis;

@@ -76,6 +76,18 @@ std::optional<std::string> SprawdzPlikiZapisu(const std::string& aWejscie, const
 
 }  // namespace
 
+std::string NiePasujeDoFormatu(const std::string& aPlik, const TFormat& aFormat) {
+  const std::string poczatek = PoczatekPliku(aPlik);
+  if (poczatek.empty() || DopasujFormat(poczatek, aFormat).pasuje) return {};
+  const std::string tekst = std::string("Plik nie pasuje do formatu „") + aFormat.Opis + "”.";
+  const auto formaty = RozpoznajFormaty(poczatek);
+  if (formaty.empty()) return tekst + " Nie wygląda też na żaden inny format z listy.";
+  std::string jakie;
+  for (std::size_t i = 0; i < formaty.size() && i < 3; ++i)
+    jakie += (i ? "; " : "") + std::to_string(formaty[i].format->Pozycja) + " — " + formaty[i].format->Opis;
+  return tekst + " Wygląda na format: " + jakie;
+}
+
 std::string NazwaKopii(const std::string& aPlik, int aNr) {
   const std::size_t nazwa = PoczatekNazwy(aPlik);
   const std::size_t kropka = aPlik.rfind('.');
@@ -155,6 +167,7 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
   bool raportMaWpisy = false;
   bool skonczona = false;
   TZapisano zapisano;
+  std::string niePasuje;
   try {
     try {
       wynik = konwersja->Przetworz(aUstawienia, aOkno);
@@ -168,6 +181,10 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
       throw;
     }
     aOkno.KoniecPostepu();
+    // Nothing written from a file of another format is no success: the
+    // bookkeeper learns which format the file looks like.
+    if (wynik && zapisano.linii == 0) niePasuje = NiePasujeDoFormatu(aUstawienia.PlikFrom(), *format);
+    if (!niePasuje.empty()) wynik = false;
     if (wynik) ZrobKopie(aUstawienia.PlikFrom(), aUstawienia.IleKopi(), aUstawienia.KasujPlikFrom());
   } catch (const std::exception& e) {
     konwersja.reset();
@@ -189,7 +206,7 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
     } catch (const std::exception& e) {
       KomBlad(e.what(), 100);
     }
-    KomBlad(TEKST_NIEPOWODZENIA, 100);
+    KomBlad(niePasuje.empty() ? std::string(TEKST_NIEPOWODZENIA) : niePasuje + "\r\n" + TEKST_NIEPOWODZENIA, 100);
     return TWynikPrzebiegu::Niepowodzenie;
   }
   if (aZapisano) *aZapisano = zapisano;
@@ -206,6 +223,9 @@ std::string LiczbaZOdmiana(long long aIle, const char* aJeden, const char* aKilk
 }
 
 std::string TekstSukcesu(const TZapisano& aZapisano, const std::string& aWyjscie) {
+  // A statement of a quiet day: the file fits its format and holds nothing to book.
+  if (aZapisano.linii == 0)
+    return std::string(TEKST_SUKCESU) + "\r\nPlik nie zawierał żadnej operacji; nic nie zapisano do importu.";
   const std::string operacji = LiczbaZOdmiana(aZapisano.linii, "operację", "operacje", "operacji");
   if (aZapisano.wielePlikow)
     return std::string(TEKST_SUKCESU) + "\r\nZapisano " + operacji + " w " +

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/uListaPlikImp.h"
+#include "core/uRozpoznanie.h"
 #include "core/uUslugi.h"
 #include "shell/uUstawienia.h"
 
@@ -58,6 +59,12 @@ std::string LiczbaZOdmiana(long long aIle, const char* aJeden, const char* aKilk
 // The success message with what was written: the number of operations and
 // the output file, or the number of files of a per-account output.
 std::string TekstSukcesu(const TZapisano& aZapisano, const std::string& aWyjscie);
+
+struct TFormat;
+// When a file of which nothing was converted does not fit the chosen format:
+// the message that says so and names the formats it looks like. Empty when
+// it fits (a quiet day) or is empty.
+std::string NiePasujeDoFormatu(const std::string& aPlik, const TFormat& aFormat);
 
 // The closing texts of a run.
 inline constexpr const char* TEKST_SUKCESU = "Konwersja zakończona sukcesem.";

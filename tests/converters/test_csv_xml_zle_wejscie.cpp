@@ -10,7 +10,7 @@ namespace {
 
 enum TKoniec {
   BRAK,     // fails with a message, no output
-  PUSTY,    // succeeds with an empty import file
+  OBCY,     // converts nothing and is told it does not fit the format; no output
   RAPORT,   // one line per row, the report lists what did not convert
 };
 
@@ -33,11 +33,12 @@ TEST(FormatyCSVXML, ZleWejscieKonczyKonwersje) {
   } wejscia[] = {
       {"empty file", "", 0}, {"binary junk", smieci, 2}, {"a 10 MB line", dlugaLinia, 1}, {"unbalanced quotes", cudzyslowy, 3}};
   // Formats whose every row is an operation convert anything; the record
-  // formats find none of their rows; eWyciąg's header is its first row
-  // whatever it holds.
+  // formats find none of their rows; eWyciąg takes its first row for the
+  // header whatever it holds, finds no operation, and the file is told it
+  // does not look like eWyciąg.
   const TFormatZlegoWejscia formaty[] = {
       {riMassCollectCSV, BRAK, BRAK, BRAK, BRAK}, {riMassPayment, BRAK, RAPORT, RAPORT, RAPORT},
-      {riWBKeWyciag, BRAK, PUSTY, PUSTY, PUSTY},  {riKB24CSV, BRAK, BRAK, BRAK, BRAK},
+      {riWBKeWyciag, BRAK, OBCY, OBCY, OBCY},  {riKB24CSV, BRAK, BRAK, BRAK, BRAK},
       {riNordeaCSV, BRAK, RAPORT, RAPORT, RAPORT}, {riPowerNET, BRAK, RAPORT, RAPORT, RAPORT},
       {riCitiBank, BRAK, BRAK, BRAK, BRAK},       {riWBK, BRAK, BRAK, BRAK, BRAK},
       {riGetin, BRAK, BRAK, BRAK, BRAK},
@@ -56,10 +57,14 @@ TEST(FormatyCSVXML, ZleWejscieKonczyKonwersje) {
           EXPECT_TRUE(komunikat);
           break;
         }
-        case PUSTY:
-          EXPECT_EQ(w.wynik, TWynikPrzebiegu::Sukces);
+        case OBCY: {
+          EXPECT_EQ(w.wynik, TWynikPrzebiegu::Niepowodzenie);
           EXPECT_TRUE(w.linie.empty());
+          bool komunikat = false;
+          for (const auto& k : w.komunikaty) komunikat |= k.tekst.starts_with("Plik nie pasuje do formatu „BZ WBK 24");
+          EXPECT_TRUE(komunikat);
           break;
+        }
         case RAPORT:
           EXPECT_EQ(w.wynik, TWynikPrzebiegu::SukcesZRaportem);
           EXPECT_EQ(w.linie.size(), wejscia[i].wierszy);

@@ -189,12 +189,20 @@ TEST(DialektyMT940, ZlyPlikNieZatrzymujeKonwersji) {
     EXPECT_TRUE(pusty.jestWyjscie);
     EXPECT_TRUE(pusty.linie.empty());
 
+    // Nothing converts; a file with none of the dialect's markers is told
+    // it does not fit, and leaves no output.
     for (const std::string* tresc : {&tylkoZnaczniki, &uciete}) {
       const auto w = Konwertuj(wz.id, *tresc);
-      EXPECT_EQ(w.wynik, TWynikPrzebiegu::SukcesZRaportem);
       EXPECT_TRUE(w.linie.empty());
       EXPECT_TRUE(Zawiera(w.raport, "typ Kwota oper."));
+      if (w.wynik == TWynikPrzebiegu::Niepowodzenie) {
+        EXPECT_TRUE(Zawiera(w.komunikaty, "Plik nie pasuje do formatu"));
+        EXPECT_FALSE(w.jestWyjscie);
+      } else {
+        EXPECT_EQ(w.wynik, TWynikPrzebiegu::SukcesZRaportem);
+      }
     }
+    EXPECT_EQ(Konwertuj(wz.id, tylkoZnaczniki).wynik, TWynikPrzebiegu::Niepowodzenie);
   }
 }
 

@@ -161,7 +161,14 @@ TEST(RegulyMT940, ZadneWejscieNieKonczyKonwersjiBledem) {
     for (const auto& tresc : przypadki) {
       SCOPED_TRACE(std::to_string(id) + ": " + tresc.substr(0, 40));
       const auto w = KonwertujTresc(id, tresc);
-      EXPECT_TRUE(w.wynik == TWynikPrzebiegu::Sukces || w.wynik == TWynikPrzebiegu::SukcesZRaportem);
+      // A file that is no statement of the format is told so, not failed by a line's error.
+      if (w.wynik == TWynikPrzebiegu::Niepowodzenie) {
+        ASSERT_FALSE(w.komunikaty.empty());
+        EXPECT_TRUE(w.komunikaty.back().tekst.starts_with("Plik nie pasuje do formatu")) << w.komunikaty.back().tekst;
+        EXPECT_TRUE(w.linie.empty());
+      } else {
+        EXPECT_TRUE(w.wynik == TWynikPrzebiegu::Sukces || w.wynik == TWynikPrzebiegu::SukcesZRaportem);
+      }
       for (const auto& pola : w.linie) EXPECT_NE(pola[9] + pola[11], "00");  // no zero-amount lines
     }
   }
