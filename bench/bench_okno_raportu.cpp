@@ -23,12 +23,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLibrary>
 #include <QTimer>
 #include <QVariant>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,13 +119,26 @@ void BM_StartProgramuZSilnikiemHtml(benchmark::State& state) {
   Start(state, silnik.fileName().toStdString());
 }
 
+// Runs the event loop, as the program's own runs, until aWarunek holds or aMs have passed.
+bool Czekaj(const std::function<bool()>& aWarunek, int aMs) {
+  QElapsedTimer czas;
+  czas.start();
+  QEventLoop petla;
+  QTimer zegar;
+  zegar.setInterval(5);
+  QObject::connect(&zegar, &QTimer::timeout, &petla, [&] {
+    if (aWarunek() || czas.elapsed() > aMs) petla.quit();
+  });
+  zegar.start();
+  if (!aWarunek()) petla.exec();
+  return aWarunek();
+}
+
 // Runs a script in the window's page and waits for its value.
 QVariant Skrypt(TfOknoRaportu& aOkno, const QString& aSkrypt) {
   auto wynik = std::make_shared<std::optional<QVariant>>();
   aOkno.Przegladarka()->UruchomSkrypt(aSkrypt, [wynik](const QVariant& w) { *wynik = w; });
-  QElapsedTimer t;
-  t.start();
-  while (!wynik->has_value() && t.elapsed() < 60000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  Czekaj([&] { return wynik->has_value(); }, 60000);
   return wynik->value_or(QVariant());
 }
 
@@ -154,8 +169,7 @@ void BM_OknoRaportu(benchmark::State& state) {
     okno.CreateBrowser();
     okno.show();
     przerwa = std::max(przerwa, static_cast<double>(odOstatniego.elapsed()));
-    while (!okno.DokumentZaladowany() && !okno.NoHTML() && czas.elapsed() < 600000)
-      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    Czekaj([&] { return okno.DokumentZaladowany() || okno.NoHTML(); }, 600000);
     state.SetIterationTime(static_cast<double>(czas.elapsed()) / 1000.0);
     zegar.stop();
     if (!okno.DokumentZaladowany()) {

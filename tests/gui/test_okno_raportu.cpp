@@ -36,12 +36,29 @@ struct TKomunikatyIRaport : TNagrywaczKomunikatow {
   }
 };
 
+// Runs the event loop, as the program's own runs, until aWarunek holds or
+// aMs have passed. (QTest's waiting sleeps between its rounds, and the web
+// engine, which talks to its page process through this loop, crawls then.)
+bool Czekaj(const std::function<bool()>& aWarunek, int aMs) {
+  QElapsedTimer czas;
+  czas.start();
+  QEventLoop petla;
+  QTimer zegar;
+  zegar.setInterval(5);
+  QObject::connect(&zegar, &QTimer::timeout, &petla, [&] {
+    if (aWarunek() || czas.elapsed() > aMs) petla.quit();
+  });
+  zegar.start();
+  if (!aWarunek()) petla.exec();
+  return aWarunek();
+}
+
 // Runs a script in the window's page and waits for its value.
 QVariant Skrypt(TfOknoRaportu& aOkno, const QString& aSkrypt) {
   if (!aOkno.Przegladarka()) return {};
   auto wynik = std::make_shared<std::optional<QVariant>>();
   aOkno.Przegladarka()->UruchomSkrypt(aSkrypt, [wynik](const QVariant& w) { *wynik = w; });
-  if (!QTest::qWaitFor([&] { return wynik->has_value(); }, 10000)) return {};
+  Czekaj([&] { return wynik->has_value(); }, 10000);
   return wynik->value_or(QVariant());
 }
 
@@ -53,8 +70,7 @@ const char* const STAN_TABELI =
 const char* const KLIK_W_TYTUL = "document.querySelector('#t0 tr.title th').click()";
 
 bool CzekajNaDokument(TfOknoRaportu& aOkno) {
-  return QTest::qWaitFor([&] { return aOkno.DokumentZaladowany() || aOkno.NoHTML(); }, 300000) &&
-         aOkno.DokumentZaladowany();
+  return Czekaj([&] { return aOkno.DokumentZaladowany() || aOkno.NoHTML(); }, 30000) && aOkno.DokumentZaladowany();
 }
 
 // A report as the engines leave it: entries, then ShowRaport's title.
@@ -193,7 +209,7 @@ class TTestOknaRaportu : public QObject {
     TOknoBezDokumentu okno(*raport);
     okno.CreateBrowser();
     okno.show();
-    QTRY_VERIFY_WITH_TIMEOUT(okno.NoHTML(), 30000);
+    QVERIFY(Czekaj([&] { return okno.NoHTML(); }, 30000));
     if (bezModulu) UstawSciezkeModuluHtml(poprzedni);
     QVERIFY(!okno.Przegladarka());
     QVERIFY(okno.RichEdit1->isVisible());
@@ -268,7 +284,7 @@ class TTestOknaRaportu : public QObject {
       okno.AP_DrukujExecute();
     }
     QVERIFY(dialog);
-    QTRY_VERIFY_WITH_TIMEOUT(!okno.DrukowanieTrwa(), 30000);
+    QVERIFY(Czekaj([&] { return !okno.DrukowanieTrwa(); }, 30000));
     const QString tekst = TekstPdf(pdf);
     QVERIFY2(tekst.contains("Błędna data księgowania: 2X0115"), qPrintable(tekst));
     QVERIFY2(tekst.contains("Nieprawidłowa kwota <b>12,3x</b>"), qPrintable(tekst));
