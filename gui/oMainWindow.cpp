@@ -19,8 +19,8 @@
 #include <climits>
 
 #include "core/uPliki.h"
-#include "gui/uCzcionka.h"
 #include "gui/oTestFormatu.h"
+#include "gui/uCzcionka.h"
 #include "shell/uFormaty.h"
 #include "shell/uTestFormatu.h"
 

@@ -177,6 +177,7 @@ TfOknoRaportu::TfOknoRaportu(const TfShowRaportRtf& aRaport, QWidget* aRodzic) :
   resize(777, 608);
   setMinimumSize(650, 500);
   setMaximumSize(1366, 768);
+  if (aRaport.NoHTML()) SetNoHTML(true);
 }
 
 TfOknoRaportu::~TfOknoRaportu() = default;
@@ -338,8 +339,10 @@ void TfOknoRaportu::WypelnijWidokTekstowy() {
 void TfOknoRaportu::SetNoHTML(bool aNoHTML) {
   fNoHTML = aNoHTML;
   if (aNoHTML) {
-    fPrzegladarka.reset();
+    fPrzegladarka.reset();  // a print it had under way ends with it
     fZaladowany = false;
+    fDrukowanie = false;
+    AP_Drukuj->setEnabled(true);
     WypelnijWidokTekstowy();
     RichEdit1->show();
   } else {

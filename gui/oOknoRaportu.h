@@ -90,6 +90,7 @@ class TfOknoRaportu : public QDialog {
   void Powiedz(const QString& aTekst);
 
   const TfShowRaportRtf& fRaport;
+  QPrinter fDrukarka;  // before the view: a print under way uses it until the view is gone
   std::unique_ptr<IWidokHtml> fPrzegladarka;
   std::unique_ptr<QTemporaryDir> fKatalog;  // the document the view loads lives here, private to the user
   QByteArray fDokument;
@@ -97,5 +98,4 @@ class TfOknoRaportu : public QDialog {
   bool fZaladowany = false;
   bool fDrukowanie = false;
   bool fWidokTekstowyWypelniony = false;
-  QPrinter fDrukarka;
 };
