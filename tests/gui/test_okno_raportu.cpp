@@ -190,12 +190,13 @@ class TTestOknaRaportu : public QObject {
   }
 
   void trybTekstowy_data() {
-    QTest::addColumn<bool>("bezModulu");
-    QTest::newRow("the document fails to load") << false;
-    QTest::newRow("no view can be made") << true;
+    QTest::addColumn<int>("przyczyna");
+    QTest::newRow("the document fails to load") << 0;
+    QTest::newRow("no view can be made") << 1;
+    QTest::newRow("the report asks for plain mode") << 2;
   }
   void trybTekstowy() {
-    QFETCH(bool, bezModulu);
+    QFETCH(int, przyczyna);
     // A window whose document cannot be found.
     class TOknoBezDokumentu : public TfOknoRaportu {
      public:
@@ -204,18 +205,19 @@ class TTestOknaRaportu : public QObject {
         return QUrl::fromLocalFile(aPlik + ".nie-ma-takiego-pliku");
       }
     };
-    const QString poprzedni = bezModulu ? UstawSciezkeModuluHtml("/nie/ma/takiego/modulu.so") : QString();
+    const QString poprzedni = przyczyna == 1 ? UstawSciezkeModuluHtml("/nie/ma/takiego/modulu.so") : QString();
     auto raport = Raport({"Błędna data operacji: 23AB15", "Błędny numer wyciągu: 12X"});
+    raport->SetNoHTML(przyczyna == 2);
     TOknoBezDokumentu okno(*raport);
     okno.CreateBrowser();
     okno.show();
     QVERIFY(Czekaj([&] { return okno.NoHTML(); }, 30000));
-    if (bezModulu) UstawSciezkeModuluHtml(poprzedni);
+    if (przyczyna == 1) UstawSciezkeModuluHtml(poprzedni);
     QVERIFY(!okno.Przegladarka());
     QVERIFY(okno.RichEdit1->isVisible());
     QCOMPARE(okno.RichEdit1->toPlainText(), PlainLines(*raport));
     QVERIFY(okno.RichEdit1->toPlainText().contains("Błędny numer wyciągu: 12X"));
-    QVERIFY(okno.StatusBar1->currentMessage().startsWith("Raport pokazano jako tekst"));
+    if (przyczyna < 2) QVERIFY(okno.StatusBar1->currentMessage().startsWith("Raport pokazano jako tekst"));
   }
 
   void zapiszJako() {
