@@ -4,8 +4,11 @@
 BUILD    ?= build
 # One line per feature, so each can grow on its own.
 PACKAGES := cmake ninja-build g++ libgtest-dev libbenchmark-dev
-# The desktop program.
-PACKAGES += qt6-base-dev libgl-dev
+# The desktop program; the report window's web view with fonts of the
+# metrics its document asks for (Arial), printing, the mail client's call
+# (xdg-email). Xvfb to look at the windows without a desktop, pdftotext for
+# the test of printing to PDF.
+PACKAGES += qt6-base-dev libgl-dev qt6-webengine-dev fonts-liberation2 xdg-utils xvfb poppler-utils
 # The report document checked in a real browser (headless, driven by Selenium).
 PACKAGES += chromium chromium-driver python3-selenium
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMT940ZK_WERROR=ON -DMT940ZK_GUI=ON

@@ -13,6 +13,9 @@
 #include "shell/uUstawienia.h"
 
 int main(int argc, char** argv) {
+  // The report's web view, loaded later, shares its drawing contexts; this
+  // must be said before the application exists.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication aplikacja(argc, argv);
   aplikacja.setApplicationName("Mt940 oraz XML do systemu ZENKORA PRO");
   // The message layer outlives the window, whose destruction may still speak.

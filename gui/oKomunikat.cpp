@@ -4,11 +4,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMap>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -17,11 +15,11 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <memory>
 
 #include "core/oShowRaportRtf.h"
+#include "gui/oOknoRaportu.h"
 #include "gui/uKonwerterTextToRtf.h"
 
 namespace {
@@ -548,22 +546,10 @@ bool TKomunikatyOkna::Zapytaj(const std::string& aTekst, int aRozmiar) {
 
 void TKomunikatyOkna::PokazRaport(const TfShowRaportRtf& aRaport, const std::string& aTytul) {
   if (aRaport.Pusty()) return;
-  QDialog okno;
-  okno.setWindowTitle(QString::fromStdString(aTytul));
-  auto* uklad = new QVBoxLayout(&okno);
-  auto* tekst = new QPlainTextEdit(&okno);
-  tekst->setReadOnly(true);
-  tekst->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QStringList linie;
-  for (const std::string& linia : aRaport.poz()) linie.append(QString::fromStdString(linia));
-  tekst->setPlainText(linie.join('\n'));
-  uklad->addWidget(tekst);
-  auto* zamknij = new QPushButton("&Zamknij", &okno);
-  QObject::connect(zamknij, &QPushButton::clicked, &okno, &QDialog::accept);
-  auto* dol = new QHBoxLayout;
-  dol->addStretch();
-  dol->addWidget(zamknij);
-  uklad->addLayout(dol);
-  okno.resize(640, 420);
+  TfOknoRaportu okno(aRaport, QApplication::activeWindow());
+  if (!aTytul.empty()) okno.setWindowTitle(QString::fromStdString(aTytul));
+  okno.CreateBrowser();
+  // Plain mode has nothing to show when every entry went into the HTML body only.
+  if (okno.NoHTML() && aRaport.LiniePodgladu().empty()) return;
   PokazModalnie(okno);
 }

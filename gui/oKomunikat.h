@@ -165,7 +165,7 @@ class TKomunikatyOkna : public IKomunikaty {
  public:
   void Pokaz(TRodzajKomunikatu aRodzaj, const std::string& aTekst, int aRozmiar) override;
   bool Zapytaj(const std::string& aTekst, int aRozmiar) override;
-  // The report's plain lines in a read-only text window, until the report window exists.
+  // The report window, modal.
   void PokazRaport(const TfShowRaportRtf& aRaport, const std::string& aTytul) override;
 };
 

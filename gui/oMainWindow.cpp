@@ -20,6 +20,7 @@
 
 #include "core/uPliki.h"
 #include "gui/oTestFormatu.h"
+#include "gui/uCzcionka.h"
 #include "shell/uFormaty.h"
 #include "shell/uTestFormatu.h"
 
@@ -32,16 +33,6 @@ const char* const PYTANIE_PRZERWIJ = "Czy przerwać przetwarzanie?";
 
 QString Q(const std::string& aTekst) { return QString::fromStdString(aTekst); }
 std::string S(const QString& aTekst) { return aTekst.toStdString(); }
-
-// The window was laid out in pixels for narrow Windows fonts. Where they are
-// missing, the fonts with the nearest metrics come first, then a condensed
-// sans font, so that every caption keeps to its place.
-QFont Czcionka(const QString& aRodzina, int aPunkty) {
-  QFont f(aRodzina, aPunkty);
-  f.setFamilies({aRodzina, "Microsoft Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans Condensed"});
-  f.setStyleHint(QFont::SansSerif);
-  return f;
-}
 
 // A caption wider than its place (a wider font than the window was made
 // for) is narrowed a little rather than cut off.

@@ -44,6 +44,11 @@ int ZarejestrujTestGui(const char* aNazwa, QObject* (*aFabryka)()) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The report window's web engine: no sandbox (the tests may run as root, in
+  // containers) and no GPU (CI has none).
+  if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication aplikacja(argc, argv);
   UstawObslugeOknaTestowa(NieoczekiwaneOkno);
 

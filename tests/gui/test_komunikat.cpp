@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
@@ -17,7 +16,6 @@
 
 #include <functional>
 
-#include "core/oShowRaportRtf.h"
 #include "gui/oKomunikat.h"
 
 int ZarejestrujTestGui(const char* aNazwa, QObject* (*aFabryka)());
@@ -600,33 +598,6 @@ class TTestKomunikatu : public QObject {
     QVERIFY(!naWierzchuPodczas);
     QVERIFY(okno.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(okno.isVisible());
-  }
-
-  void raport() {
-    TKomunikatyWTescie komunikaty;
-    TfShowRaportRtf raport("Raport konwersji");
-    int okna = 0;
-    QString tytul, tresc;
-    TObslugaOknaTestowaZakres zakres([&](QDialog& o) {
-      ++okna;
-      tytul = o.windowTitle();
-      auto* pole = o.findChild<QPlainTextEdit*>();
-      QVERIFY(pole);
-      QVERIFY(pole->isReadOnly());
-      tresc = pole->toPlainText();
-      o.accept();
-    });
-    raport.ShowRaport("Raport konwersji");
-    QCOMPARE(okna, 0);
-    raport.AddPoz("Nieprawidłowa kwota <B>12,3x</B> w wierszu 4", false, true);
-    raport.AddPoz("Pominięto pusty wiersz", true, false);
-    raport.ShowRaport("Raport konwersji");
-    QCOMPARE(okna, 1);
-    QCOMPARE(tytul, QString("Raport konwersji"));
-    QStringList oczekiwane;
-    for (const std::string& l : raport.poz()) oczekiwane << QString::fromStdString(l);
-    QCOMPARE(tresc.split('\n'), oczekiwane);
-    QVERIFY(tresc.contains("Nieprawidłowa kwota <B>12,3x</B> w wierszu 4"));
   }
 
   // A dialog the hook leaves open ends without an answer instead of waiting for a user.
