@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/oShowRaportRtf.h"
 #include "core/uPliki.h"
 #include "core/uRozpoznanie.h"
 #include "core/uUslugi.h"
 #include "shell/uFormaty.h"
+#include "shell/uKomunikatyKonsoli.h"
 #include "shell/uParametry.h"
 #include "shell/uPrzebieg.h"
 #include "shell/uUruchomienie.h"
@@ -22,40 +22,6 @@ namespace {
 volatile std::sig_atomic_t gPrzerwij = 0;
 
 void NaSygnal(int) { gPrzerwij = 1; }
-
-std::string BezCr(std::string aTekst) {
-  std::string wynik;
-  for (std::size_t i = 0; i < aTekst.size(); ++i) {
-    if (aTekst[i] != '\r') wynik.push_back(aTekst[i]);
-    else if (i + 1 >= aTekst.size() || aTekst[i + 1] != '\n') wynik.push_back('\n');
-  }
-  return wynik;
-}
-
-class TKomunikatyKonsoli : public IKomunikaty {
- public:
-  // "-raport PLIK": the HTML document of a report that holds entries goes there.
-  std::string fPlikRaportu;
-
-  void Pokaz(TRodzajKomunikatu aRodzaj, const std::string& aTekst, int) override {
-    std::cerr << (aRodzaj == kBlad ? "Błąd: " : "Informacja: ") << BezCr(aTekst) << std::endl;
-  }
-  bool Zapytaj(const std::string& aTekst, int) override {
-    std::cerr << "Pytanie: " << BezCr(aTekst) << " [odpowiedź: Tak]" << std::endl;
-    return true;
-  }
-  void PokazRaport(const TfShowRaportRtf& aRaport, const std::string& aTytul) override {
-    std::cerr << "--- " << aTytul << " ---" << std::endl;
-    for (const auto& linia : aRaport.poz()) std::cerr << BezCr(linia) << std::endl;
-    if (fPlikRaportu.empty()) return;
-    try {
-      aRaport.GetAsHtml(true, fPlikRaportu);
-    } catch (const std::exception& e) {
-      // The conversion itself went through; the caller learns from the message.
-      Pokaz(kBlad, e.what(), 100);
-    }
-  }
-};
 
 class TOknoKonsoli : public IOknoPrzebiegu {
  public:
@@ -68,8 +34,9 @@ class TOknoKonsoli : public IOknoPrzebiegu {
     return FormatNaPozycji(poz) ? poz : -1;
   }
   bool WielePlikowZaznaczone() const override { return fUstawienia.WielePlik(); }
-  void WybierzPlikFrom() override {
+  bool WybierzPlikFrom() override {
     KomInformacja("Program konsolowy nie pyta o plik wejściowy; użyty zostanie plik: " + fUstawienia.PlikFrom(), 100);
+    return true;
   }
   bool SprawdzPlikTo() override {
     const bool katalog = fUstawienia.WielePlik() && FormatWieleKont(FormatNaPozycji(WybranaPozycja()));
@@ -88,11 +55,14 @@ class TOknoKonsoli : public IOknoPrzebiegu {
 
 void PokazPomoc() {
   std::cout << "mt940zk-cli — konwersja wyciągów bankowych do pliku importu systemu ZENKORA PRO\n\n"
-               "Użycie: mt940zk-cli [1] [-h] [-in PLIK] [-out PLIK|KATALOG] [-f POZYCJA] [-ask] [-raport PLIK]\n\n"
+               "Użycie: mt940zk-cli [1] [-h] [-in PLIK] [-out PLIK|KATALOG] [-f POZYCJA] [-ask] [-auto 0|1]\n"
+               "                   [-raport PLIK]\n\n"
                "  -in PLIK     plik wyciągu (zapisywany w ustawieniach jako PLIK_FROM)\n"
                "  -out PLIK    plik wynikowy, a przy wielu rachunkach katalog (PLIK_TO)\n"
-               "  -f POZYCJA   pozycja formatu na liście, od 0 (RODZAJ_IMPORT_Z)\n"
+               "  -f POZYCJA   pozycja formatu na liście, od 0 do " << ListaFormatow().size() - 1
+            << " (RODZAJ_IMPORT_Z)\n"
                "  -ask         pytaj o plik wejściowy (ASK)\n"
+               "  -auto 0|1    automatyczny start programu okienkowego (AUTO_START)\n"
                "  -h           uruchomienie ukryte (program konsolowy działa zawsze w ten sposób)\n"
                "  -raport PLIK zapisz raport konwersji (HTML, UTF-8) do pliku, gdy ma wpisy;\n"
                "               tylko program konsolowy, bez zapisu w ustawieniach\n"
@@ -110,6 +80,7 @@ void PokazPomoc() {
 int Uruchom(const std::vector<std::string>& aArgumenty, TKomunikatyKonsoli& aKomunikaty) {
   TUstawienia ustawienia = UstawieniaProgramu(KatalogProgramu());
   const TStart start = PrzygotujStart(aArgumenty, ustawienia);
+  for (const std::string& uwaga : start.fParametry.fUwagi) std::cerr << uwaga << std::endl;
   if (start.fParametry.fBladFormatu) {
     KomBlad(*start.fParametry.fBladFormatu, 100);
     return 2;

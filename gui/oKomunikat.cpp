@@ -390,7 +390,10 @@ TKomButtonType TfKomunikat::KomNew(const QString& aKomunikat, const TKomPrzycisk
 
 void TfKomunikat::UlozTekst(QTextEdit* aTekst, const QString& aKomunikat, int aRozmiarProc, int aLiczbaPrzyciskow) {
   TKonwerterTextToRtf konwerter(nullptr, aTekst, aRozmiarProc);
-  konwerter.WyswietlZformatowanyTekst(aKomunikat);
+  if (fZwyklyTekst)
+    konwerter.WyswietlZwyklyTekst(aKomunikat);
+  else
+    konwerter.WyswietlZformatowanyTekst(aKomunikat);
   QTextDocument* dokument = aTekst->document();
   dokument->setDocumentMargin(0);
 
@@ -525,9 +528,10 @@ bool TfKomunikat::eventFilter(QObject* aObiekt, QEvent* aZdarzenie) {
 TKomButtonType PokazKomunikat(const QString& aKomunikat, const TKomPrzyciski& aPrzyciski,
                               TKomButtonType aDomyslnyPrzycisk, TKomRodzajOkna aRodzajOkna,
                               const QString& aOpisDodPrzyciskow, const QString& aOpisCheckBox, int aCzas,
-                              const TArrayKDodIkony& aIkony, int aRozmiarProc) {
+                              const TArrayKDodIkony& aIkony, int aRozmiarProc, bool aZnaczniki) {
   std::unique_ptr<ITKomunikatyForm> forma(UtworzFormeKomunikatu("TfKomunikat"));
   if (!forma) forma = std::make_unique<TfKomunikat>();
+  forma->UstawZwyklyTekst(!aZnaczniki);
   return forma->KomNew(aKomunikat, aPrzyciski, aDomyslnyPrzycisk, aRodzajOkna, aOpisDodPrzyciskow, aOpisCheckBox,
                        aCzas, aIkony, aRozmiarProc, QString());
 }
@@ -536,12 +540,12 @@ void TKomunikatyOkna::Pokaz(TRodzajKomunikatu aRodzaj, const std::string& aTekst
   const TKomRodzajOkna rodzaj = aRodzaj == kBlad      ? TKomRodzajOkna::kBlad
                                 : aRodzaj == kPytanie ? TKomRodzajOkna::kPytanie
                                                       : TKomRodzajOkna::kInformacja;
-  PokazKomunikat(QString::fromStdString(aTekst), {kOK}, kOK, rodzaj, {}, {}, -1, {}, aRozmiar);
+  PokazKomunikat(QString::fromStdString(aTekst), {kOK}, kOK, rodzaj, {}, {}, -1, {}, aRozmiar, false);
 }
 
 bool TKomunikatyOkna::Zapytaj(const std::string& aTekst, int aRozmiar) {
   return PokazKomunikat(QString::fromStdString(aTekst), {kTak, kNie}, kTak, TKomRodzajOkna::kPytanie, {}, {}, -1, {},
-                        aRozmiar) == kTak;
+                        aRozmiar, false) == kTak;
 }
 
 void TKomunikatyOkna::PokazRaport(const TfShowRaportRtf& aRaport, const std::string& aTytul) {

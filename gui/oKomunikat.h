@@ -73,6 +73,13 @@ class ITKomunikatyForm : public QDialog {
                                 TKomButtonType aDomyslnyPrzycisk, const QString& aOpisDodPrzyciskow,
                                 std::initializer_list<TKomKDodIkona> aIkony, TKomRodzajOkna aRodzajOkna,
                                 const QString& aOpisCheckBox, int aCzas, int aRozmiarProc) = 0;
+
+  // The next KomNew shows its text as written, with no markup: for texts
+  // that carry file names and values from outside.
+  void UstawZwyklyTekst(bool aZwykly) { fZwyklyTekst = aZwykly; }
+
+ protected:
+  bool fZwyklyTekst = false;
 };
 
 using TFabrykaFormyKomunikatu = std::function<ITKomunikatyForm*()>;
@@ -158,9 +165,12 @@ class TfKomunikat : public ITKomunikatyForm {
 TKomButtonType PokazKomunikat(const QString& aKomunikat, const TKomPrzyciski& aPrzyciski,
                               TKomButtonType aDomyslnyPrzycisk, TKomRodzajOkna aRodzajOkna,
                               const QString& aOpisDodPrzyciskow = {}, const QString& aOpisCheckBox = {},
-                              int aCzas = -1, const TArrayKDodIkony& aIkony = {}, int aRozmiarProc = 100);
+                              int aCzas = -1, const TArrayKDodIkony& aIkony = {}, int aRozmiarProc = 100,
+                              bool aZnaczniki = true);
 
-// The message layer of the desktop program.
+// The message layer of the desktop program. The program's messages are
+// plain texts with file names and values from outside in them: they are
+// shown as written, line breaks as paragraphs, never as markup.
 class TKomunikatyOkna : public IKomunikaty {
  public:
   void Pokaz(TRodzajKomunikatu aRodzaj, const std::string& aTekst, int aRozmiar) override;

@@ -7,12 +7,15 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPromise>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include "core/uPliki.h"
 #include "gui/oTestFormatu.h"
 #include "gui/uCzcionka.h"
+#include "gui/uStart.h"
 #include "shell/uFormaty.h"
 #include "shell/uTestFormatu.h"
 
@@ -29,6 +33,7 @@ namespace {
 constexpr int SZEROKOSC = 449;
 constexpr int WYSOKOSC = 261;
 constexpr int WYSOKOSC_AUTOSTARTU = 116;
+constexpr int WYSOKOSC_PODPOWIEDZI = 16;
 const char* const PYTANIE_PRZERWIJ = "Czy przerwać przetwarzanie?";
 
 QString Q(const std::string& aTekst) { return QString::fromStdString(aTekst); }
@@ -101,6 +106,23 @@ QStringList WszystkieFiltry() {
 
 }  // namespace
 
+TEtykietaSkrocona::TEtykietaSkrocona(QWidget* aRodzic, Qt::TextElideMode aGdzie) : QLabel(aRodzic), fGdzie(aGdzie) {
+  setTextFormat(Qt::PlainText);
+}
+
+void TEtykietaSkrocona::UstawTekst(const QString& aTekst) {
+  fPelny = aTekst;
+  setToolTip(aTekst);
+  Skroc();
+}
+
+void TEtykietaSkrocona::resizeEvent(QResizeEvent* aZdarzenie) {
+  QLabel::resizeEvent(aZdarzenie);
+  Skroc();
+}
+
+void TEtykietaSkrocona::Skroc() { setText(fontMetrics().elidedText(fPelny, fGdzie, contentsRect().width())); }
+
 template <typename F>
 void TfMainWindow::Bezpiecznie(F aDzialanie) {
   try {
@@ -149,11 +171,11 @@ TfMainWindow::~TfMainWindow() {
 void TfMainWindow::ZbudujKontrolki() {
   setFixedSize(SZEROKOSC, WYSOKOSC);
 
-  L_From = Etykieta({}, this, 8, 5, SZEROKOSC - 6);
-  L_From->resize(SZEROKOSC - 16, L_From->height());
+  L_From = new TEtykietaSkrocona(this);
+  L_From->setGeometry(8, 5, SZEROKOSC - 16, fontMetrics().height() + 2);
   Label4 = Etykieta("do", this, 8, 22, SZEROKOSC);
-  L_To = Etykieta({}, this, 8, 40, SZEROKOSC - 6);
-  L_To->resize(SZEROKOSC - 16, L_To->height());
+  L_To = new TEtykietaSkrocona(this);
+  L_To->setGeometry(8, 40, SZEROKOSC - 16, fontMetrics().height() + 2);
 
   BB_Przerwij = new QPushButton("Start", this);
   BB_Przerwij->setGeometry(8, 59, 75, 25);
@@ -175,6 +197,10 @@ void TfMainWindow::ZbudujKontrolki() {
   CB_ImportZ->setEditable(false);
   CB_ImportZ->setMaxVisibleItems(20);
   CB_ImportZ->setGeometry(88, 8, 353, CB_ImportZ->sizeHint().height());
+  L_Podpowiedz = new TEtykietaSkrocona(Panel1, Qt::ElideRight);
+  L_Podpowiedz->setGeometry(88, 33, 353, WYSOKOSC_PODPOWIEDZI);
+  L_Podpowiedz->setStyleSheet("color: #9c2500");
+  L_Podpowiedz->hide();
 
   Label1 = Etykieta("Plik wejściowy", Panel1, 10, 38, 88);
   E_From = Edycja(Panel1, 88, 33, 330, false);
@@ -217,10 +243,10 @@ void TfMainWindow::WypelnijListeFormatow() {
 
 void TfMainWindow::WczytajKontrolki() {
   const QString from = Q(fUstawienia.PlikFrom());
-  L_From->setText(from);
+  L_From->UstawTekst(from);
   E_From->setText(from);
   const QString to = Q(fUstawienia.PlikTo());
-  L_To->setText(to);
+  L_To->UstawTekst(to);
   E_To->setText(to);
   QE_IleKopi->setText(QString::number(fUstawienia.IleKopi()));
   ChB_KasujPlikFrom->setChecked(fUstawienia.KasujPlikFrom());
@@ -232,10 +258,12 @@ void TfMainWindow::WczytajKontrolki() {
   }
   UstawTytul();
   if (fUstawienia.AutoStart()) setFixedSize(SZEROKOSC, WYSOKOSC_AUTOSTARTU);
+  fWysokosc = height();
   CB_Katalog->setChecked(fUstawienia.WielePlik());
   CB_Katalog->setEnabled(FormatWieleKont());
   CHB_Ask->setChecked(fUstawienia.AskPlikFrom());
   UstawEtykieteWyjscia();
+  SprawdzFormatPliku();
 }
 
 void TfMainWindow::UstawTytul() {
@@ -255,10 +283,49 @@ void TfMainWindow::CB_ImportZChange() {
   UstawTytul();
   CB_Katalog->setEnabled(FormatWieleKont());
   UstawEtykieteWyjscia();
+  SprawdzFormatPliku();
 }
 
 void TfMainWindow::E_FromExit() {
   Bezpiecznie([&] { fUstawienia.PlikFrom(S(E_From->text())); });
+  SprawdzFormatPliku();
+}
+
+void TfMainWindow::SprawdzFormatPliku() {
+  const int nr = ++fNrSprawdzenia;
+  const TFormat* format = FormatNaPozycji(CB_ImportZ->currentIndex());
+  const std::string plik = S(E_From->text());
+  // A hidden start shows nothing; the automatic start's window has no room.
+  if (!format || plik.empty() || fParametry.fStartHidden || fWysokosc != WYSOKOSC) {
+    PokazPodpowiedz({});
+    return;
+  }
+  auto obietnica = std::make_shared<QPromise<QString>>();
+  auto* obserwator = new QFutureWatcher<QString>(this);
+  connect(obserwator, &QFutureWatcher<QString>::finished, this, [this, obserwator, nr] {
+    if (nr == fNrSprawdzenia) PokazPodpowiedz(obserwator->result());
+    obserwator->deleteLater();
+  });
+  obserwator->setFuture(obietnica->future());
+  obietnica->start();
+  // A window gone in the meantime drops its watcher; the look ends on its own.
+  QThreadPool::globalInstance()->start([obietnica, plik, format] {
+    obietnica->addResult(Q(PodpowiedzFormatu(plik, *format)));
+    obietnica->finish();
+  });
+}
+
+void TfMainWindow::PokazPodpowiedz(const QString& aTekst) {
+  L_Podpowiedz->UstawTekst(aTekst);
+  const bool pokaz = !aTekst.isEmpty();
+  if (pokaz == L_Podpowiedz->isVisibleTo(this)) return;
+  // The rows below the list make room for the line, and give it back.
+  const int dy = pokaz ? WYSOKOSC_PODPOWIEDZI + 2 : -(WYSOKOSC_PODPOWIEDZI + 2);
+  for (QWidget* w : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w != L_Podpowiedz && w->y() > CB_ImportZ->geometry().bottom()) w->move(w->x(), w->y() + dy);
+  Panel1->resize(Panel1->width(), Panel1->height() + dy);
+  setFixedSize(SZEROKOSC, height() + dy);
+  L_Podpowiedz->setVisible(pokaz);
 }
 
 void TfMainWindow::E_ToExit() {
@@ -288,7 +355,7 @@ void TfMainWindow::SlownikBtn2Click() {
     E_To->setText(plik);
   }
   E_To->setFocus();
-  L_To->setText(E_To->text());
+  L_To->UstawTekst(E_To->text());
 }
 
 void TfMainWindow::CB_KatalogClick() {
@@ -351,12 +418,12 @@ void TfMainWindow::BB_TestClick() {
   flagi.fPodanoPlikInWParam = fParametry.fPodanoPlikInWParam;
   flagi.FParamKasujPlikFrom = fParametry.FParamKasujPlikFrom;
   Bezpiecznie([&] {
-    PrzebiegTestu(fUstawienia, *this, flagi, S(E_From->text()), [this](const std::string& aPlik) { PokazTest(aPlik); });
+    PrzebiegTestu(fUstawienia, *this, flagi, S(E_From->text()), [this](const std::string& aPlik) {
+      if (!fKomunikatyPrzedZamknieciem) PokazTest(aPlik);
+    });
   });
   fTest = false;
-  fPrzebiegTrwa = false;
-  Panel1->setEnabled(true);
-  BB_Test->setEnabled(true);
+  KoniecPrzebiegu();
 }
 
 TWynikPrzebiegu TfMainWindow::Uruchom() {
@@ -376,10 +443,26 @@ TWynikPrzebiegu TfMainWindow::Uruchom() {
   } catch (const std::exception& e) {
     KomBlad(e.what(), 100);
   }
+  KoniecPrzebiegu();
+  return wynik;
+}
+
+void TfMainWindow::KoniecPrzebiegu() {
   fPrzebiegTrwa = false;
   Panel1->setEnabled(true);
   BB_Test->setEnabled(true);
-  return wynik;
+  if (fKomunikatyPrzedZamknieciem) {
+    UstawKomunikaty(fKomunikatyPrzedZamknieciem);
+    fKomunikatyPrzedZamknieciem = nullptr;
+  }
+  // The input may be gone (deleted after the run) or be another file now.
+  SprawdzFormatPliku();
+}
+
+void TfMainWindow::WyciszDoKoncaPrzebiegu() {
+  if (fKomunikatyPrzedZamknieciem) return;
+  fKomunikatyPrzedZamknieciem = &Komunikaty();
+  UstawKomunikaty(nullptr);  // messages dropped, questions take their default
 }
 
 void TfMainWindow::closeEvent(QCloseEvent* aZdarzenie) {
@@ -390,6 +473,10 @@ void TfMainWindow::closeEvent(QCloseEvent* aZdarzenie) {
     }
     FPrzerwij = true;
   }
+  // What the run would still say (also in its closing pause, after the
+  // question is gone) would stand on the screen with no window behind it:
+  // the user asked for the program to end.
+  if (fPrzebiegTrwa) WyciszDoKoncaPrzebiegu();
   Bezpiecznie([&] { ZapiszCB(fUstawienia); });
   aZdarzenie->accept();
 }
@@ -413,7 +500,12 @@ int TfMainWindow::WybranaPozycja() const { return CB_ImportZ->currentIndex(); }
 
 bool TfMainWindow::WielePlikowZaznaczone() const { return CB_Katalog->isChecked(); }
 
-void TfMainWindow::WybierzPlikFrom() {
+bool TfMainWindow::WybierzPlikFrom() {
+  // Nobody could answer the dialog: the stored file, as the console program does.
+  if (ProgramBezEkranu()) {
+    KomInformacja("Bez ekranu program nie pyta o plik wejściowy; użyty zostanie plik: " + fUstawienia.PlikFrom(), 100);
+    return true;
+  }
   QFileDialog dialog(this);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -426,12 +518,14 @@ void TfMainWindow::WybierzPlikFrom() {
   UstawMiejsceDialogu(dialog, E_From->text());
   const QString plik = PokazDialogPliku(dialog);
   fOstatniFiltr = dialog.selectedNameFilter();
-  if (plik.isEmpty()) return;
+  if (plik.isEmpty()) return false;
   E_From->setText(plik);
   // Stored at once: a run that asked for the file converts it.
   fUstawienia.PlikFrom(S(plik));
   if (isVisible()) E_From->setFocus();
-  L_From->setText(plik);
+  L_From->UstawTekst(plik);
+  SprawdzFormatPliku();
+  return true;
 }
 
 bool TfMainWindow::SprawdzPlikTo() {

@@ -5,6 +5,7 @@
 // the shell, which reaches the window through IOknoPrzebiegu.
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -16,11 +17,31 @@
 class QCheckBox;
 class QComboBox;
 class QFileDialog;
-class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
+
+// A label that shows a text on one line, shortened with "…" where it does
+// not fit (in the middle for paths, at the end for sentences), the whole
+// text in its tooltip. Plain text: a "<b>" in a file name is no markup.
+class TEtykietaSkrocona : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TEtykietaSkrocona(QWidget* aRodzic, Qt::TextElideMode aGdzie = Qt::ElideMiddle);
+  void UstawTekst(const QString& aTekst);
+  // The whole text, as given.
+  const QString& Pelny() const { return fPelny; }
+
+ protected:
+  void resizeEvent(QResizeEvent* aZdarzenie) override;
+
+ private:
+  void Skroc();
+  QString fPelny;
+  Qt::TextElideMode fGdzie;
+};
 
 class TfMainWindow : public QWidget, public IOknoPrzebiegu {
   Q_OBJECT
@@ -50,7 +71,7 @@ class TfMainWindow : public QWidget, public IOknoPrzebiegu {
   void PrzepuscZdarzenia() override;
   int WybranaPozycja() const override;
   bool WielePlikowZaznaczone() const override;
-  void WybierzPlikFrom() override;
+  bool WybierzPlikFrom() override;
   bool SprawdzPlikTo() override;
   void StartPostepu(long long aIle) override;
   void KoniecPostepu() override;
@@ -59,15 +80,17 @@ class TfMainWindow : public QWidget, public IOknoPrzebiegu {
   static QString FiltrDialogu(int aNr);
 
   // --- Controls ----------------------------------------------------------------
-  QLabel* L_From = nullptr;
+  TEtykietaSkrocona* L_From = nullptr;
   QLabel* Label4 = nullptr;
-  QLabel* L_To = nullptr;
+  TEtykietaSkrocona* L_To = nullptr;
   QPushButton* BB_Przerwij = nullptr;
   QPushButton* BB_Test = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
   QWidget* Panel1 = nullptr;
   QLabel* Label5 = nullptr;
   QComboBox* CB_ImportZ = nullptr;
+  // Under the list, shown only when the input file does not fit the format.
+  TEtykietaSkrocona* L_Podpowiedz = nullptr;
   QLabel* Label1 = nullptr;
   QLineEdit* E_From = nullptr;
   QToolButton* SpeedButton1 = nullptr;
@@ -111,7 +134,14 @@ class TfMainWindow : public QWidget, public IOknoPrzebiegu {
   void WypelnijListeFormatow();
   void WczytajKontrolki();
   void UstawEtykieteWyjscia();
+  // Looks at the input file beside the window's work (a slow or network
+  // path never holds the window up) and shows or hides the format hint.
+  void SprawdzFormatPliku();
+  void PokazPodpowiedz(const QString& aTekst);
   void Pauza(int aMs);
+  // The user closed the window during a run: the run unwinds without a word.
+  void WyciszDoKoncaPrzebiegu();
+  void KoniecPrzebiegu();
   // Runs aDzialanie; an error it raises is shown, not passed to Qt.
   template <typename F>
   void Bezpiecznie(F aDzialanie);
@@ -127,4 +157,7 @@ class TfMainWindow : public QWidget, public IOknoPrzebiegu {
   int fOdstepZdarzenMs = 20;
   int fPauzaMs = 500;
   QString fOstatniFiltr;  // of the file dialog, as the user left it
+  int fNrSprawdzenia = 0;  // only the latest look at the input file counts
+  int fWysokosc = 0;       // of the window without the hint
+  IKomunikaty* fKomunikatyPrzedZamknieciem = nullptr;
 };

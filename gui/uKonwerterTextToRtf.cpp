@@ -117,6 +117,13 @@ std::optional<QPalette::ColorRole> RolaSystemowa(quint32 aIndeks) {
   }
 }
 
+// Characters the document would take for paragraph or line breaks of its
+// own: paragraphs come from the text's line breaks or the markup alone.
+void BezWlasnychPodzialow(QString& aTekst) {
+  for (const QChar znak : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0xfdd0), QChar(0xfdd1)})
+    aTekst.replace(znak, ' ');
+}
+
 }  // namespace
 
 int RozmiarCzcionkiProc(int aProcSize) {
@@ -178,8 +185,16 @@ void TKonwerterTextToRtf::UstawCzcionkeWiodaca(QString& aTekst) {
   }
   QFont czcionka(nazwa);
   if (rozmiar > 0) czcionka.setPointSize(rozmiar);
-  FRichEdit->setFont(czcionka);
-  FRichEdit->document()->setDefaultFont(czcionka);
+  Zacznij(czcionka);
+}
+
+void TKonwerterTextToRtf::Zacznij(const QFont& aCzcionka) {
+  FRichEdit->setFont(aCzcionka);
+  FRichEdit->document()->setDefaultFont(aCzcionka);
+  fKursor = QTextCursor(FRichEdit->document());
+  fKursor.movePosition(QTextCursor::Start);
+  fKursor.setBlockFormat(QTextBlockFormat());
+  fKursor.setCharFormat(fFormat);
 }
 
 bool TKonwerterTextToRtf::WykonajZnacznik(const QString& aZnacznik) {
@@ -231,17 +246,10 @@ void TKonwerterTextToRtf::WyswietlZformatowanyTekst(const QString& AText) {
   tekst.replace('^', "<A:LEFT>");
   tekst.replace('\r', "<A:LEFT>");
   tekst.remove('\n');
-  // Characters the document would take for paragraph or line breaks of its
-  // own: paragraphs come from the markup alone.
-  for (const QChar znak : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator), QChar(0xfdd0), QChar(0xfdd1)})
-    tekst.replace(znak, ' ');
+  BezWlasnychPodzialow(tekst);
 
   fFormat = QTextCharFormat();  // the box's default style and colour
   UstawCzcionkeWiodaca(tekst);
-  fKursor = QTextCursor(FRichEdit->document());
-  fKursor.movePosition(QTextCursor::Start);
-  fKursor.setBlockFormat(QTextBlockFormat());
-  fKursor.setCharFormat(fFormat);
 
   qsizetype p = tekst.indexOf('<');
   while (p >= 0) {
@@ -262,4 +270,19 @@ void TKonwerterTextToRtf::WyswietlZformatowanyTekst(const QString& AText) {
     p = tekst.indexOf('<');
   }
   Wstaw(tekst);
+}
+
+void TKonwerterTextToRtf::WyswietlZwyklyTekst(const QString& AText) {
+  FRichEdit->clear();
+  QString tekst = AText;
+  tekst.replace("\r\n", "\n");
+  tekst.replace('\r', '\n');
+  BezWlasnychPodzialow(tekst);
+  fFormat = QTextCharFormat();
+  Zacznij(QFont("MS Sans Serif", 8));
+  const QStringList akapity = tekst.split('\n');
+  for (qsizetype i = 0; i < akapity.size(); ++i) {
+    if (i > 0) fKursor.insertBlock(QTextBlockFormat(), fFormat);
+    Wstaw(akapity[i]);
+  }
 }

@@ -30,6 +30,10 @@ class TKonwerterTextToRtf : public QObject {
 
   // Renders the text into the box, replacing what it held.
   void WyswietlZformatowanyTekst(const QString& AText);
+  // The text as written, every character of it: only its line breaks (CR LF,
+  // CR or LF) start new left-aligned paragraphs. For texts that carry file
+  // names and values from outside, where "^" or "<B>" are characters.
+  void WyswietlZwyklyTekst(const QString& AText);
 
   // The colour value of a name or number; names not known give KOLOR_DOMYSLNY.
   static quint32 KolorZNazwy(const QString& aWartosc);
@@ -42,6 +46,8 @@ class TKonwerterTextToRtf : public QObject {
   // Cuts the leading font tags off the text and gives the box that font.
   void UstawCzcionkeWiodaca(QString& aTekst);
   void Wstaw(const QString& aTekst);
+  // Empties the box and gives it the font; the caret at the start.
+  void Zacznij(const QFont& aCzcionka);
 
   QTextEdit* FRichEdit;  // not owned
   int FProcSize;

@@ -30,7 +30,10 @@ TModul& Modul() {
 QStringList MiejscaModulu() {
   if (!SciezkaModulu().isEmpty()) return {SciezkaModulu()};
   const QString plik = QFileInfo(QStringLiteral(MT940ZK_MODUL_HTML)).fileName();
-  return {QCoreApplication::applicationDirPath() + "/" + plik, QStringLiteral(MT940ZK_MODUL_HTML)};
+  const QString program = QCoreApplication::applicationDirPath();
+  // Beside the program (the build), where an installation puts it, where it was built.
+  return {program + "/" + plik, program + "/" MT940ZK_MODUL_HTML_INSTALACJA "/" + plik,
+          QStringLiteral(MT940ZK_MODUL_HTML)};
 }
 
 // The engine's sandbox needs user, PID and network namespaces of its own.

@@ -13,9 +13,12 @@ std::optional<int> ParsujLiczbeCalkowita(const std::string& aTekst) {
 TParametry CzytajParametry(const std::vector<std::string>& aArgumenty, TUstawienia& aUstawienia) {
   TParametry p;
   const auto wartosc = [&](std::size_t i) { return i + 1 < aArgumenty.size() ? aArgumenty[i + 1] : std::string(); };
+  bool poOpcjiZWartoscia = false;
   // A value is not skipped: one that looks like an option acts as one too.
   for (std::size_t i = 0; i < aArgumenty.size(); ++i) {
     const std::string opcja = DuzeLiteryAscii(aArgumenty[i]);
+    const bool jestWartoscia = poOpcjiZWartoscia;
+    poOpcjiZWartoscia = opcja == "-IN" || opcja == "-OUT" || opcja == "-F" || opcja == "-RAPORT" || opcja == "-AUTO";
     if (opcja == "-H") {
       p.fStartHidden = true;
     } else if (opcja == "-IN") {
@@ -24,15 +27,24 @@ TParametry CzytajParametry(const std::vector<std::string>& aArgumenty, TUstawien
     } else if (opcja == "-OUT") {
       aUstawienia.PlikTo(ZamienTekst("\"", "", wartosc(i)));
     } else if (opcja == "-F") {
-      const std::string tekst = wartosc(i);
-      if (const auto nr = ParsujLiczbeCalkowita(tekst))
+      // A position outside the list, once stored, would fail every later call without "-f".
+      const auto nr = ParsujLiczbeCalkowita(wartosc(i));
+      if (nr && FormatNaPozycji(*nr))
         aUstawienia.FormatSave(*nr);
       else
-        p.fBladFormatu = "'" + tekst + "' nie jest poprawną liczbą całkowitą";
+        p.fBladFormatu = "-f: pozycja formatu musi być liczbą od 0 do " + std::to_string(ListaFormatow().size() - 1);
     } else if (opcja == "-ASK") {
       aUstawienia.AskPlikFrom(true);
     } else if (opcja == "-RAPORT") {
       p.fPlikRaportu = wartosc(i);
+    } else if (opcja == "-AUTO") {
+      const std::string tekst = wartosc(i);
+      if (tekst == "0" || tekst == "1")
+        aUstawienia.AutoStart(tekst == "1");
+      else
+        p.fUwagi.push_back("-auto: wartość musi być 0 lub 1 (podano: \"" + tekst + "\"); AUTO_START bez zmian.");
+    } else if (i > 0 && !jestWartoscia && opcja.size() > 1 && opcja[0] == '-') {
+      p.fUwagi.push_back("Nieznana opcja: " + aArgumenty[i] + " (pominięta). Opcje programu: mt940zk-cli --help");
     }
   }
   p.FParamKasujPlikFrom = aArgumenty.size() > 1 && aArgumenty[1] == "1";

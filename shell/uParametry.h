@@ -12,8 +12,12 @@ struct TParametry {
   bool fStartHidden = false;         // "-h": a hidden run, this start only
   bool fPodanoPlikInWParam = false;  // "-in": no question for the input file
   bool FParamKasujPlikFrom = false;  // first argument "1": delete-only start
-  // The message of a "-f" value that is no integer; the stored format stays.
+  // The message of a "-f" value that is no position of the format list;
+  // the stored format stays.
   std::optional<std::string> fBladFormatu;
+  // Said on standard error, the run goes on: options the program does not
+  // know, a "-auto" value that is neither 0 nor 1 (not stored).
+  std::vector<std::string> fUwagi;
   // "-raport": where the console program saves the report document; never
   // stored. Empty when the option came without a value.
   std::optional<std::string> fPlikRaportu;

@@ -82,10 +82,24 @@ std::string NiePasujeDoFormatu(const std::string& aPlik, const TFormat& aFormat)
   const std::string tekst = std::string("Plik nie pasuje do formatu „") + aFormat.Opis + "”.";
   const auto formaty = RozpoznajFormaty(poczatek);
   if (formaty.empty()) return tekst + " Nie wygląda też na żaden inny format z listy.";
+  return tekst + " Wygląda na format: " + OpisFormatow(formaty);
+}
+
+std::string PodpowiedzFormatu(const std::string& aPlik, const TFormat& aFormat) {
+  // A pipe or a device would block the reading, and is no statement anyway.
+  if (!PlikIstnieje(aPlik)) return {};
+  const std::string poczatek = PoczatekPliku(aPlik);
+  if (poczatek.empty() || DopasujFormat(poczatek, aFormat).pasuje) return {};
+  const auto formaty = RozpoznajFormaty(poczatek);
+  if (formaty.empty()) return "Plik nie pasuje do żadnego formatu z listy.";
+  return "Plik wygląda na inny format: " + OpisFormatow(formaty);
+}
+
+std::string OpisFormatow(const std::vector<TRozpoznanyFormat>& aFormaty, std::size_t aIle) {
   std::string jakie;
-  for (std::size_t i = 0; i < formaty.size() && i < 3; ++i)
-    jakie += (i ? "; " : "") + std::to_string(formaty[i].format->Pozycja) + " — " + formaty[i].format->Opis;
-  return tekst + " Wygląda na format: " + jakie;
+  for (std::size_t i = 0; i < aFormaty.size() && i < aIle; ++i)
+    jakie += (i ? "; " : "") + std::to_string(aFormaty[i].format->Pozycja) + " — " + aFormaty[i].format->Opis;
+  return jakie;
 }
 
 std::string NazwaKopii(const std::string& aPlik, int aNr) {
@@ -123,7 +137,8 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
       KomInformacja(TEKST_WYBIERZ_FORMAT, 100);
       return TWynikPrzebiegu::NieRozpoczety;
     }
-    aOkno.WybierzPlikFrom();
+    // A cancelled choice converts nothing: not the file stored from before.
+    if (!aOkno.WybierzPlikFrom()) return TWynikPrzebiegu::NieRozpoczety;
     if (!aOkno.SprawdzPlikTo()) return TWynikPrzebiegu::NieRozpoczety;
   }
 
@@ -166,6 +181,7 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
   bool wynik = false;
   bool raportMaWpisy = false;
   bool skonczona = false;
+  bool przerwana = false;
   TZapisano zapisano;
   std::string niePasuje;
   try {
@@ -174,7 +190,8 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
       raportMaWpisy = konwersja->RaportMaWpisy();
       zapisano = konwersja->Zapisano();
       // An abort leaves an incomplete output: it is no success.
-      if (aOkno.Przerwij()) wynik = false;
+      przerwana = aOkno.Przerwij();
+      if (przerwana) wynik = false;
       skonczona = true;
     } catch (...) {
       aOkno.KoniecPostepu();
@@ -206,7 +223,10 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
     } catch (const std::exception& e) {
       KomBlad(e.what(), 100);
     }
-    KomBlad(niePasuje.empty() ? std::string(TEKST_NIEPOWODZENIA) : niePasuje + "\r\n" + TEKST_NIEPOWODZENIA, 100);
+    if (przerwana)
+      KomInformacja(TEKST_PRZERWANIA, 100);
+    else
+      KomBlad(niePasuje.empty() ? std::string(TEKST_NIEPOWODZENIA) : niePasuje + "\r\n" + TEKST_NIEPOWODZENIA, 100);
     return TWynikPrzebiegu::Niepowodzenie;
   }
   if (aZapisano) *aZapisano = zapisano;

@@ -4,6 +4,7 @@
 // the input (and may delete it) or removes a failed output.
 
 #include <string>
+#include <vector>
 
 #include "core/uListaPlikImp.h"
 #include "core/uRozpoznanie.h"
@@ -18,8 +19,9 @@ class IOknoPrzebiegu : public IWlasciciel {
   virtual int WybranaPozycja() const = 0;
   // "Wiele kont bankowych w jednym pliku" is ticked.
   virtual bool WielePlikowZaznaczone() const = 0;
-  // Lets the user choose the input (storing it as PlikFrom); cancelling keeps it.
-  virtual void WybierzPlikFrom() = 0;
+  // Lets the user choose the input (storing it as PlikFrom). False when the
+  // user cancelled: the stored input stays, and a run that asked runs nothing.
+  virtual bool WybierzPlikFrom() = 0;
   // The window's check of the output name; shows its own message.
   virtual bool SprawdzPlikTo() = 0;
   // Progress range and the "Start"/"Przerwij" button; both clear the abort flag.
@@ -37,7 +39,7 @@ struct TFlagiPrzebiegu {
 enum class TWynikPrzebiegu {
   Sukces,            // converted
   SukcesZRaportem,   // converted, and the report lists values that did not convert
-  Niepowodzenie,     // the conversion failed, was aborted or ended by an error
+  Niepowodzenie,     // the conversion failed, was stopped by the user or ended by an error
   NieRozpoczety,     // no format, no input, no output name: nothing was done
 };
 
@@ -61,12 +63,22 @@ std::string LiczbaZOdmiana(long long aIle, const char* aJeden, const char* aKilk
 std::string TekstSukcesu(const TZapisano& aZapisano, const std::string& aWyjscie);
 
 struct TFormat;
+struct TRozpoznanyFormat;
+// "11 — MultiCash …; 21 — Podkarpacki …": at most aIle recognised formats.
+std::string OpisFormatow(const std::vector<TRozpoznanyFormat>& aFormaty, std::size_t aIle = 3);
 // When a file of which nothing was converted does not fit the chosen format:
 // the message that says so and names the formats it looks like. Empty when
 // it fits (a quiet day) or is empty.
 std::string NiePasujeDoFormatu(const std::string& aPlik, const TFormat& aFormat);
+// The window's one-line hint when the chosen input file does not fit the
+// chosen format: which formats it looks like. Empty when it fits, or when
+// there is no regular, readable, non-empty file to look at. Reads at most
+// the first 64 KB.
+std::string PodpowiedzFormatu(const std::string& aPlik, const TFormat& aFormat);
 
 // The closing texts of a run.
 inline constexpr const char* TEKST_SUKCESU = "Konwersja zakończona sukcesem.";
 inline constexpr const char* TEKST_NIEPOWODZENIA = "Operacja konwersji zakończyła się niepowodzeniem!";
 inline constexpr const char* TEKST_WYBIERZ_FORMAT = "Wybierz rodzaj importu";
+// A stop the user asked for is no error: said as information.
+inline constexpr const char* TEKST_PRZERWANIA = "Konwersja przerwana. Plik wynikowy nie został zapisany.";

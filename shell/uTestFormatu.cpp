@@ -25,7 +25,7 @@ class TOknoTestu : public IOknoPrzebiegu {
   void PrzepuscZdarzenia() override { fOkno.PrzepuscZdarzenia(); }
   int WybranaPozycja() const override { return fOkno.WybranaPozycja(); }
   bool WielePlikowZaznaczone() const override { return false; }
-  void WybierzPlikFrom() override { fOkno.WybierzPlikFrom(); }
+  bool WybierzPlikFrom() override { return fOkno.WybierzPlikFrom(); }
   bool SprawdzPlikTo() override { return fOkno.SprawdzPlikTo(); }
   void StartPostepu(long long aIle) override { fOkno.StartPostepu(aIle); }
   void KoniecPostepu() override { fOkno.KoniecPostepu(); }

@@ -139,9 +139,17 @@ class TTestKomunikatu : public QObject {
         zapisz(k);
         k.Nacisnij(kOK);
       });
-      KomInformacja("<B>Gotowe</B>^Zapisano 3 pliki.");
+      KomInformacja("Zapisano do pliku: /dane/<B>^<C:clRed>a.txt\r\nGotowe.\rKoniec.");
     }
+    // The program's messages are plain text: a file name keeps every
+    // character, only the line breaks make paragraphs.
     QCOMPARE(tytul, QString("Informacja"));
+    QCOMPARE(tekst, QStringList({"Zapisano do pliku: /dane/<B>^<C:clRed>a.txt", "Gotowe.", "Koniec."}));
+    QCOMPARE(pierwszy.fontWeight(), int(QFont::Normal));
+    QVERIFY(!pierwszy.hasProperty(QTextFormat::ForegroundBrush));
+
+    // Markup stays for a caller that writes it on purpose.
+    Pokaz([&](TfKomunikat& k) { zapisz(k); k.Nacisnij(kOK); }, "<B>Gotowe</B>^Zapisano 3 pliki.", {kOK}, kOK);
     QCOMPARE(tekst, QStringList({"Gotowe", "Zapisano 3 pliki."}));
     QCOMPARE(pierwszy.fontWeight(), int(QFont::Bold));
   }

@@ -257,6 +257,66 @@ class TestOknaGlownego : public QObject {
     QCOMPARE(s.Okno(14)->height(), 261);
   }
 
+  // Paths longer than the window is wide lose their middle, never their
+  // ends, and show whole in the tooltip; their characters are text.
+  void dlugieSciezkiWEtykietach() {
+    TSrodowisko s;
+    const QString dluga = "/srv/ksiegowosc/" + QString(80, 'k') + "/wyciagi/2024/<B>marzec^/wyciag.sta";
+    s.fUstawienia.PlikFrom(dluga.toStdString());
+    s.fUstawienia.PlikTo("/wyniki/import.txt");
+    auto okno = s.Okno(14);
+    const QString widac = okno->L_From->text();
+    QVERIFY2(widac.contains(QChar(0x2026)), qPrintable(widac));
+    QVERIFY(widac.startsWith("/srv/"));
+    QVERIFY(widac.endsWith("^/wyciag.sta"));
+    QVERIFY(okno->L_From->fontMetrics().horizontalAdvance(widac) <= okno->L_From->width());
+    QCOMPARE(okno->L_From->toolTip(), dluga);
+    QCOMPARE(okno->L_From->textFormat(), Qt::PlainText);
+    QCOMPARE(okno->L_To->text(), QString("/wyniki/import.txt"));
+  }
+
+  // The input file of one format with another format selected: a line under
+  // the list names the formats the file looks like; the choice stays the
+  // user's. A fitting format, or no readable, non-empty file, hides it.
+  void podpowiedzFormatu() {
+    TSrodowisko s;
+    const std::string bgz = s.fTmp / "wyciag.sta";
+    Zapisz(bgz, WyciagBgz());
+    s.fUstawienia.PlikFrom(bgz);
+    auto okno = s.Okno(8);  // Bank Millennium (CSV)
+    const auto widoczna = [&] { return okno->L_Podpowiedz->isVisibleTo(okno.get()); };
+    QTRY_VERIFY(widoczna());  // already when the settings load
+    QVERIFY2(okno->L_Podpowiedz->Pelny().startsWith(
+                 "Plik wygląda na inny format: 14 — Home Banking BGŻ – MT940; "),
+             qPrintable(okno->L_Podpowiedz->Pelny()));
+    QCOMPARE(okno->CB_ImportZ->currentIndex(), 8);
+    QCOMPARE(okno->height(), 261 + 18);
+    QVERIFY(okno->E_From->y() > okno->L_Podpowiedz->geometry().bottom());
+
+    okno->CB_ImportZ->setCurrentIndex(14);
+    QTRY_VERIFY(!widoczna());
+    QCOMPARE(okno->height(), 261);
+
+    const auto wybierz = [&](const std::string& aPlik) {
+      okno->E_From->setText(QString::fromStdString(aPlik));
+      okno->E_FromExit();
+    };
+    okno->CB_ImportZ->setCurrentIndex(8);
+    QTRY_VERIFY(widoczna());
+    Zapisz(s.fTmp / "pusty.csv", "");
+    wybierz(s.fTmp / "pusty.csv");
+    QTRY_VERIFY(!widoczna());
+    okno->fPlikDoWybrania = QString::fromStdString(bgz);
+    okno->SpeedButton1->click();
+    QTRY_VERIFY(widoczna());
+    wybierz(s.fTmp / "brak.sta");
+    QTRY_VERIFY(!widoczna());
+    Zapisz(s.fTmp / "raport.pdf", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n");
+    wybierz(s.fTmp / "raport.pdf");
+    QTRY_COMPARE(okno->L_Podpowiedz->Pelny(), QString("Plik nie pasuje do żadnego formatu z listy."));
+    QCOMPARE(okno->height(), 261 + 18);
+  }
+
   void zamkniecieIZniszczenie() {
     TSrodowisko s;
     s.fUstawienia.ZapiszIni("ILE_KOPII", "dużo");

@@ -1,6 +1,7 @@
 // Runs started from the window: a whole conversion of a BGŻ statement, one
 // aborted through the button's question, and the test view of "Testuj".
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -101,7 +102,11 @@ class TestPrzebieguOkna : public QObject {
       QVERIFY(s.fNajwiekszyPostep < 8);
       QVERIFY(!Istnieje(s.fWyjscie));  // half an import file is never left behind
       QVERIFY(!Istnieje(s.fTmp / "wyciag.bk1"));
-      QVERIFY(s.fKomunikaty.Powiedzial("Operacja konwersji zakończyła się niepowodzeniem!"));
+      QCOMPARE(Odczytaj(s.fWejscie), WyciagBgz());
+      // Said as information: a stop the user asked for is no error.
+      QCOMPARE(s.fKomunikaty.fKomunikaty.size(), std::size_t{2});
+      QCOMPARE(s.fKomunikaty.fKomunikaty.back().rodzaj, kInformacja);
+      QCOMPARE(s.fKomunikaty.fKomunikaty.back().tekst, std::string(TEKST_PRZERWANIA));
     } else {
       QCOMPARE(s.fNajwiekszyPostep, LiniiWyciaguBgz());
       QCOMPARE(Odczytaj(s.fWyjscie), ImportBgz());
@@ -133,9 +138,31 @@ class TestPrzebieguOkna : public QObject {
 
     QVERIFY(proba);
     QCOMPARE(zamkniete, odpowiedz);
-    QCOMPARE(s.fKomunikaty.Powiedzial("Czy przerwać przetwarzanie?"), true);
+    QCOMPARE(s.fKomunikaty.fKomunikaty.front().tekst, std::string("Czy przerwać przetwarzanie?"));
     QCOMPARE(Istnieje(s.fWyjscie), !odpowiedz);
+    QCOMPARE(Istnieje(s.fTmp / "wyciag.bk1"), !odpowiedz);
     QCOMPARE(s.fUstawienia.CzytajIni("FORMAT_LIST").empty(), !odpowiedz);
+    // Closed: the run ends without a word, no dialog stands with no window
+    // behind it. The window's message layer is back afterwards.
+    QCOMPARE(s.fKomunikaty.fKomunikaty.size(), std::size_t{odpowiedz ? 1u : 2u});
+    QCOMPARE(&Komunikaty(), static_cast<IKomunikaty*>(&s.fKomunikaty));
+  }
+
+  void anulowanyWyborPlikuNicNieUruchamia() {
+    TSrodowisko s;
+    s.fUstawienia.PlikFrom(s.fWejscie);
+    s.fOkno->CHB_Ask->click();
+    s.fOkno->ChB_KasujPlikFrom->click();
+    s.fOkno->fPlikDoWybrania.clear();  // the user cancels the dialog
+    s.fOkno->BB_Przerwij->click();
+
+    QCOMPARE(s.fOkno->fDialogiPlikow, 1);
+    QVERIFY(!Istnieje(s.fWyjscie));
+    QVERIFY(!Istnieje(s.fTmp / "wyciag.bk1"));
+    QCOMPARE(Odczytaj(s.fWejscie), WyciagBgz());
+    QCOMPARE(s.fNajwiekszyPostep, 0);
+    QVERIFY(s.fKomunikaty.fKomunikaty.empty());
+    s.SprawdzBezczynne();
   }
 
   void testujPokazujeWynikIPrzywracaWyjscie() {

@@ -3,8 +3,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
+#include <filesystem>
 
 #include "gui/uStart.h"
 #include "shell/uFormaty.h"
@@ -66,8 +72,9 @@ class TestStartu : public QObject {
     QTest::addColumn<QString>("komunikat");
     QTest::addColumn<QString>("wyjscie");
     QTest::newRow("no input") << "14" << false << 2 << "Brak pliku wejściowego" << "import.txt";
-    QTest::newRow("no such format") << "39" << true << 2 << "Wybierz rodzaj importu" << "import.txt";
-    QTest::newRow("-f no integer") << "czternaście" << true << 2 << "'czternaście' nie jest poprawną liczbą całkowitą"
+    QTest::newRow("no such format") << "39" << true << 2 << "-f: pozycja formatu musi być liczbą od 0 do 38"
+                                    << "import.txt";
+    QTest::newRow("-f no integer") << "czternaście" << true << 2 << "-f: pozycja formatu musi być liczbą od 0 do 38"
                                    << "import.txt";
     QTest::newRow("output cannot be created") << "14" << true << 1 << "Nie można utworzyć pliku"
                                               << "wyciag.sta/import.txt";
@@ -86,6 +93,7 @@ class TestStartu : public QObject {
     QVERIFY(s.fKomunikaty.Powiedzial(komunikat.toStdString()));
     QVERIFY(!Istnieje(out));
     QCOMPARE(Odczytaj(s.fWejscie), WyciagBgz());
+    QCOMPARE(s.fUstawienia.FormatSave(), format == "14" ? 14 : 18);  // a bad "-f" is never stored
   }
 
   void niepoprawneFNieUruchamiaAutomatycznegoStartu() {
@@ -130,10 +138,91 @@ class TestStartu : public QObject {
     QCOMPARE(s.Start({"-f", "abc", "-out", s.fWyjscie}), 0);
 
     QVERIFY(otwarte);
-    QVERIFY(s.fKomunikaty.Powiedzial("'abc' nie jest poprawną liczbą całkowitą"));
+    QVERIFY(s.fKomunikaty.Powiedzial("-f: pozycja formatu musi być liczbą od 0 do 38"));
     QCOMPARE(s.fUstawienia.PlikTo(), s.fWyjscie);
     QVERIFY(!Istnieje(s.fWyjscie));  // the user starts runs, not the start-up
     QVERIFY(!s.fUstawienia.CzytajIni("FORMAT_LIST").empty());
+  }
+
+  // Shift held at start, or "-auto 0": the normal window instead of the
+  // automatic run, and the automatic start stays off.
+  void wyjscieZAutomatycznegoStartu_data() {
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QString>("opcja");
+    QTest::newRow("Shift") << true << "";
+    QTest::newRow("-auto 0") << false << "0";
+  }
+  void wyjscieZAutomatycznegoStartu() {
+    QFETCH(bool, shift);
+    QFETCH(QString, opcja);
+    TSrodowisko s;
+    s.fUstawienia.AutoStart(true);
+    s.fUstawienia.FormatSave(14);
+    int wysokosc = -1;
+    QTimer::singleShot(0, [&] {
+      if (TfMainWindow* okno = WidoczneOkno()) {
+        wysokosc = okno->height();
+        okno->close();
+      }
+    });
+    std::vector<std::string> argumenty{"/opt/mt940zk/mt940zk", "-in", s.fWejscie, "-out", s.fWyjscie};
+    if (!opcja.isEmpty()) argumenty.insert(argumenty.end(), {"-auto", opcja.toStdString()});
+    QCOMPARE(UruchomProgram(*qApp, argumenty, s.fUstawienia, shift), 0);
+
+    QCOMPARE(wysokosc, 261);
+    QVERIFY(!Istnieje(s.fWyjscie));  // nothing ran by itself
+    QCOMPARE(s.fUstawienia.CzytajIni("AUTO_START"), std::string("0"));
+  }
+
+  // Qt's own texts (standard buttons, file dialogs) in Polish.
+  void polskieTekstyQt() {
+    const QLocale poprzednie;
+    const auto anuluj = [] {
+      return QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text().remove('&');
+    };
+    QCOMPARE(anuluj(), QString("Cancel"));
+    QTranslator* tlumaczenia = ZaladujTlumaczeniaQt(*qApp);
+    QVERIFY2(tlumaczenia, "qt6-translations-l10n");
+    QCOMPARE(anuluj(), QString("Anuluj"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto* szukajW = dialog.findChild<QLabel*>("lookInLabel");
+    QVERIFY(szukajW);
+    QVERIFY2(!szukajW->text().startsWith("Look in"), qPrintable(szukajW->text()));
+    QCoreApplication::removeTranslator(tlumaczenia);
+    delete tlumaczenia;
+    QLocale::setDefault(poprzednie);
+  }
+
+  // The hidden start on a computer without a display: the real program, with
+  // no display and no platform named, runs on the offscreen platform, says
+  // its messages on standard error and ends.
+  void ukrytyStartBezEkranu_data() {
+    QTest::addColumn<bool>("wejscie");
+    QTest::addColumn<bool>("pytaj");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("stderrZawiera");
+    QTest::newRow("converts") << true << false << 0 << "";
+    QTest::newRow("no input: the message on stderr") << false << false << 2 << "Brak pliku wejściowego";
+    QTest::newRow("ASK: nobody to ask, the stored file") << true << true << 0 << "nie pyta o plik wejściowy";
+  }
+  void ukrytyStartBezEkranu() {
+    QFETCH(bool, wejscie);
+    QFETCH(bool, pytaj);
+    QFETCH(int, kod);
+    QFETCH(QString, stderrZawiera);
+    TSrodowisko s;
+    const std::string program = s.fTmp / "mt940zk";
+    std::filesystem::copy_file(GUI_PATH, program);
+    Zapisz(s.fTmp / "Mt904_2ZKSQL.ini",
+           std::string("[MAIN]\r\nPLIK_FROM=") + (wejscie ? s.fWejscie : s.fTmp / "brak.sta") + "\r\nASK=" +
+               (pytaj ? "1" : "0") + "\r\n");
+    const TWynikProcesu w = UruchomProces(program, {"-h", "-out", s.fWyjscie, "-f", "14"},
+                                          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, 60);
+    QVERIFY2(w.kod == kod, qPrintable(QString::number(w.kod) + ": " + QString::fromStdString(w.stderrTekst)));
+    QVERIFY2(QString::fromStdString(w.stderrTekst).contains(stderrZawiera), w.stderrTekst.c_str());
+    QCOMPARE(Istnieje(s.fWyjscie), kod == 0);
+    if (kod == 0) QCOMPARE(Odczytaj(s.fWyjscie), ImportBgz());
   }
 };
 

@@ -1,7 +1,12 @@
 // A whole run: backups and deletions, failure paths, messages and exit codes.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
@@ -194,7 +199,10 @@ TEST_F(Przebieg, PrzerwanieKonczySiePorazkaBezWyniku) {
   EXPECT_FALSE(Istnieje(wyjscie));
   EXPECT_TRUE(Istnieje(wejscie));
   EXPECT_FALSE(Istnieje(tmp / "wyciag.bk1"));
-  EXPECT_TRUE(kom.Powiedzial(TEKST_NIEPOWODZENIA));
+  // A stop the user asked for is said as information, not as an error.
+  ASSERT_EQ(kom.fKomunikaty.size(), 1u);
+  EXPECT_EQ(kom.fKomunikaty[0].rodzaj, kInformacja);
+  EXPECT_EQ(kom.fKomunikaty[0].tekst, TEKST_PRZERWANIA);
   EXPECT_FALSE(okno.fPrzerwij);  // the run ends idle
 }
 
@@ -388,6 +396,21 @@ TEST_F(Przebieg, PytanieOPlikWejsciowy) {
   EXPECT_EQ(okno.fWyboryPliku, 1);
 }
 
+// Cancelling the question converts nothing: not the file stored from before,
+// which would be backed up, deleted and imported a second time.
+TEST_F(Przebieg, AnulowanyWyborPlikuNicNieUruchamia) {
+  u.AskPlikFrom(true);
+  u.KasujPlikFrom(true);
+  okno.fPlikWybrany = false;
+  EXPECT_EQ(Uruchom(), TWynikPrzebiegu::NieRozpoczety);
+  EXPECT_EQ(okno.fWyboryPliku, 1);
+  EXPECT_EQ(okno.fStarty, 0);
+  EXPECT_EQ(Odczytaj(wejscie), Odczytaj(DaneTestowe("bgz/wyciag.sta")));
+  EXPECT_FALSE(Istnieje(wyjscie));
+  EXPECT_FALSE(Istnieje(tmp / "wyciag.bk1"));
+  EXPECT_TRUE(kom.fKomunikaty.empty());
+}
+
 TEST_F(Przebieg, WpisyRaportuDajaOsobnyWynik) {
   Zapisz(wejscie, ":25:11222222223333333333333333\r\n:28C:X\r\n:60F:C170301PLN0,00\r\n:61:1703150315C1,00NTRF\r\n");
   EXPECT_EQ(Uruchom(), TWynikPrzebiegu::SukcesZRaportem);
@@ -422,9 +445,6 @@ TEST_F(Konsola, KonwersjaIKodyWyjscia) {
   EXPECT_EQ(w.kod, 2);
   EXPECT_NE(w.stderrTekst.find("Brak pliku wejściowego"), std::string::npos);
 
-  w = UruchomProces(program, {"-f", "x14"});
-  EXPECT_EQ(w.kod, 2);
-  EXPECT_NE(w.stderrTekst.find("nie jest poprawną liczbą całkowitą"), std::string::npos);
 
   Zapisz(tmp / "pusty.sta", "");  // no operation: the conversion fails
   w = UruchomProces(program, {"-in", tmp / "pusty.sta", "-f", "0"});
@@ -454,6 +474,88 @@ TEST_F(Konsola, OpcjaRaportuWGramatyce) {
   w = UruchomProces(program, {"-in", wejscie, "-Raport"});
   EXPECT_EQ(w.kod, 2);
   EXPECT_NE(w.stderrTekst.find("Po opcji -raport brak nazwy pliku raportu."), std::string::npos);
+}
+
+// A bad "-f" is never stored: every later call without "-f" would fail.
+// An option the program does not know is named, and the run goes on.
+TEST_F(Konsola, ZleIWNieznaneOpcje) {
+  struct TPrzypadek {
+    std::vector<std::string> opcje;
+    int kod;
+    const char* stderrZawiera;
+  };
+  const std::string zlyFormat = "-f: pozycja formatu musi być liczbą od 0 do 38";
+  const std::string nieznana = "Nieznana opcja: ";
+  const TPrzypadek przypadki[] = {
+      {{"-f", "abc"}, 2, zlyFormat.c_str()},
+      {{"-f", "99"}, 2, zlyFormat.c_str()},
+      {{"-f", "-1"}, 2, zlyFormat.c_str()},
+      {{"-f"}, 2, zlyFormat.c_str()},
+      {{"-x"}, 0, "Nieznana opcja: -x (pominięta). Opcje programu: mt940zk-cli --help"},
+      {{"--hepl"}, 0, "Nieznana opcja: --hepl (pominięta)"},
+  };
+  for (const auto& p : przypadki) {
+    Zapisz(tmp / "Mt904_2ZKSQL.ini", "[MAIN]\r\nRODZAJ_IMPORT_Z=14\r\nILE_KOPII=0\r\n");
+    std::vector<std::string> argumenty{"-in", wejscie, "-out", tmp / "w.txt"};
+    argumenty.insert(argumenty.end(), p.opcje.begin(), p.opcje.end());
+    const TWynikProcesu w = UruchomProces(program, argumenty);
+    const std::string opis = testing::PrintToString(p.opcje);
+    EXPECT_EQ(w.kod, p.kod) << opis << w.stderrTekst;
+    EXPECT_NE(w.stderrTekst.find(p.stderrZawiera), std::string::npos) << opis << w.stderrTekst;
+    EXPECT_NE(Odczytaj(tmp / "Mt904_2ZKSQL.ini").find("RODZAJ_IMPORT_Z=14"), std::string::npos) << opis;
+    EXPECT_EQ(Istnieje(tmp / "w.txt"), p.kod == 0) << opis;
+    fs::remove(tmp / "w.txt");
+  }
+}
+
+// Ctrl+C or a service manager's SIGTERM in the middle of a conversion: the
+// run stops as a stop asked for by the user. The output is a named pipe
+// larger than its buffer holds, so the program is still writing it when the
+// signal comes.
+TEST_F(Konsola, SygnalPrzerywaKonwersje) {
+  std::string duzy;
+  for (int i = 0; i < 400; ++i) duzy += Odczytaj(DaneTestowe("bgz/wyciag.sta"));
+  Zapisz(wejscie, duzy);
+  struct sigaction budzik {}, poprzedni {};
+  budzik.sa_handler = +[](int) {};  // no SA_RESTART: a stuck open or read ends with EINTR
+  sigaction(SIGALRM, &budzik, &poprzedni);
+  std::signal(SIGPIPE, SIG_IGN);
+  for (const int sygnal : {SIGINT, SIGTERM}) {
+    const std::string wyjscie = tmp / "wynik.txt";
+    ASSERT_EQ(mkfifo(wyjscie.c_str(), 0600), 0);
+    const std::string bledy = tmp / "stderr.txt";
+    const std::vector<std::string> argumenty{program, "-h", "-in", wejscie, "-out", wyjscie, "-f", "14"};
+    const pid_t pid = fork();
+    if (pid == 0) {
+      std::vector<char*> argv;
+      for (const auto& a : argumenty) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      if (!freopen(bledy.c_str(), "w", stderr)) _exit(127);
+      execv(program.c_str(), argv.data());
+      _exit(127);
+    }
+    alarm(30);
+    const int potok = open(wyjscie.c_str(), O_RDONLY);  // returns once the program writes its output
+    ASSERT_GE(potok, 0);
+    kill(pid, sygnal);
+    std::string odczytane;
+    char bufor[4096];
+    for (ssize_t n; (n = read(potok, bufor, sizeof bufor)) > 0;) odczytane.append(bufor, static_cast<std::size_t>(n));
+    close(potok);
+    int stan = 0;
+    ASSERT_EQ(waitpid(pid, &stan, 0), pid);
+    alarm(0);
+    ASSERT_TRUE(WIFEXITED(stan)) << "sygnał " << sygnal;
+    EXPECT_EQ(WEXITSTATUS(stan), 1) << Odczytaj(bledy);
+    EXPECT_NE(Odczytaj(bledy).find(std::string("Informacja: ") + TEKST_PRZERWANIA), std::string::npos) << Odczytaj(bledy);
+    EXPECT_EQ(Odczytaj(bledy).find("Błąd"), std::string::npos) << Odczytaj(bledy);
+    EXPECT_LT(odczytane.size(), 400 * Odczytaj(DaneTestowe("bgz/wyciag.oczekiwany.txt")).size());
+    EXPECT_EQ(Odczytaj(wejscie), duzy);
+    EXPECT_FALSE(Istnieje(tmp / "wyciag.bk1"));
+    fs::remove(wyjscie);
+  }
+  sigaction(SIGALRM, &poprzedni, nullptr);
+  std::signal(SIGPIPE, SIG_DFL);
 }
 
 TEST_F(Konsola, PomocPoPolsku) {

@@ -102,6 +102,8 @@ struct TPrzypadekParametrow {
   bool ask;
   bool bladFormatu;
   const char* raport;  // nullptr: no "-raport"
+  std::vector<std::string> uwagi = {};  // said on standard error
+  bool autoStart = false;
 };
 
 TEST(Parametry, ArgumentyDoUstawien) {
@@ -114,7 +116,17 @@ TEST(Parametry, ArgumentyDoUstawien) {
       {{"prog", "-h", "1"}, "stary.sta", "stare.txt", 3, true, false, false, false, false, nullptr},
       {{"prog", "-f", "37", "-ASK"}, "stary.sta", "stare.txt", 37, false, false, false, true, false, nullptr},
       {{"prog", "-f", "abc"}, "stary.sta", "stare.txt", 3, false, false, false, false, true, nullptr},
-      {{"prog", "zbędny", "-x"}, "stary.sta", "stare.txt", 3, false, false, false, false, false, nullptr},
+      {{"prog", "-f", "39"}, "stary.sta", "stare.txt", 3, false, false, false, false, true, nullptr},
+      {{"prog", "-f", "-1"}, "stary.sta", "stare.txt", 3, false, false, false, false, true, nullptr},
+      {{"prog", "-f"}, "stary.sta", "stare.txt", 3, false, false, false, false, true, nullptr},
+      {{"prog", "zbędny", "-x"}, "stary.sta", "stare.txt", 3, false, false, false, false, false, nullptr,
+       {"Nieznana opcja: -x (pominięta). Opcje programu: mt940zk-cli --help"}},
+      // A value that looks like an option is the option's value, not an unknown option.
+      {{"prog", "--hepl", "-in", "-plik.sta", "-f", "0"}, "-plik.sta", "stare.txt", 0, false, true, false, false,
+       false, nullptr, {"Nieznana opcja: --hepl (pominięta). Opcje programu: mt940zk-cli --help"}},
+      {{"prog", "-AUTO", "1"}, "stary.sta", "stare.txt", 3, false, false, false, false, false, nullptr, {}, true},
+      {{"prog", "-auto", "tak"}, "stary.sta", "stare.txt", 3, false, false, false, false, false, nullptr,
+       {"-auto: wartość musi być 0 lub 1 (podano: \"tak\"); AUTO_START bez zmian."}},
       {{"prog", "-Raport", "r.html", "1", "-h"}, "stary.sta", "stare.txt", 3, true, false, false, false, false, "r.html"},
       {{"prog", "-RAPORT", "-in", "a.sta"}, "a.sta", "stare.txt", 3, false, true, false, false, false, "-in"},
       {{"prog", "1", "-raport"}, "stary.sta", "stare.txt", 3, false, false, true, false, false, ""},
@@ -136,7 +148,26 @@ TEST(Parametry, ArgumentyDoUstawien) {
     EXPECT_EQ(u.AskPlikFrom(), p.ask) << opis;
     EXPECT_EQ(wynik.fBladFormatu.has_value(), p.bladFormatu) << opis;
     EXPECT_EQ(wynik.fPlikRaportu, p.raport ? std::optional<std::string>(p.raport) : std::nullopt) << opis;
+    EXPECT_EQ(wynik.fUwagi, p.uwagi) << opis;
+    EXPECT_EQ(u.AutoStart(), p.autoStart) << opis;
   }
+}
+
+TEST(Parametry, ZlaPozycjaFormatuNazywaOpcjeIZakres) {
+  TKatalogTymczasowy tmp;
+  TUstawienia u(tmp / "u.ini");
+  EXPECT_EQ(CzytajParametry({"prog", "-f", "99"}, u).fBladFormatu, "-f: pozycja formatu musi być liczbą od 0 do 38");
+  EXPECT_EQ(CzytajParametry({"prog", "-f", "38"}, u).fBladFormatu, std::nullopt);
+  EXPECT_EQ(u.FormatSave(), 38);
+}
+
+TEST(Parametry, AutoZeroWylaczaAutomatycznyStart) {
+  TKatalogTymczasowy tmp;
+  TUstawienia u(tmp / "u.ini");
+  u.FormatSave(14);
+  u.AutoStart(true);
+  EXPECT_EQ(PrzygotujStart({"prog", "-auto", "0"}, u).fTryb, TTrybStartu::Interaktywny);
+  EXPECT_EQ(u.CzytajIni("AUTO_START"), "0");
 }
 
 TEST(Start, TrybStartuIZlaPozycjaFormatu) {
@@ -144,7 +175,8 @@ TEST(Start, TrybStartuIZlaPozycjaFormatu) {
   TUstawienia u(tmp / "u.ini");
   u.AutoStart(true);
   EXPECT_EQ(PrzygotujStart({"prog", "-h"}, u).fTryb, TTrybStartu::Automatyczny);  // automatic wins over -h
-  EXPECT_EQ(PrzygotujStart({"prog", "-h", "-f", "39"}, u).fTryb, TTrybStartu::Ukryty);
+  u.FormatSave(39);  // written by hand or by an older version: "-f" refuses it
+  EXPECT_EQ(PrzygotujStart({"prog", "-h"}, u).fTryb, TTrybStartu::Ukryty);
   EXPECT_FALSE(u.AutoStart());  // no entry at 39: the next start is interactive
   EXPECT_EQ(PrzygotujStart({"prog"}, u).fTryb, TTrybStartu::Interaktywny);
 }

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -80,7 +82,8 @@ bool TNagrywaczKomunikatow::Powiedzial(const std::string& aFragment) const {
   return false;
 }
 
-TWynikProcesu UruchomProces(const std::string& aProgram, const std::vector<std::string>& aArgumenty) {
+TWynikProcesu UruchomProces(const std::string& aProgram, const std::vector<std::string>& aArgumenty,
+                            const std::vector<std::string>& aBezZmiennych, int aLimitSekund) {
   TKatalogTymczasowy tmp;
   const std::string out = tmp / "out", err = tmp / "err";
   const pid_t pid = fork();
@@ -89,12 +92,25 @@ TWynikProcesu UruchomProces(const std::string& aProgram, const std::vector<std::
     argv.push_back(const_cast<char*>(aProgram.c_str()));
     for (const auto& a : aArgumenty) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    for (const auto& zmienna : aBezZmiennych) unsetenv(zmienna.c_str());
     if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
     execv(aProgram.c_str(), argv.data());
     _exit(127);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
+  if (aLimitSekund > 0) {
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(aLimitSekund);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > koniec) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        break;
+      }
+      usleep(10'000);
+    }
+  } else {
+    waitpid(pid, &status, 0);
+  }
   TWynikProcesu w;
   w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   w.stdoutTekst = Odczytaj(out);

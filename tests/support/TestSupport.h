@@ -60,8 +60,11 @@ struct TWynikProcesu {
   std::string stdoutTekst;
   std::string stderrTekst;
 };
-// Runs a program with arguments (no shell), capturing its output.
-TWynikProcesu UruchomProces(const std::string& aProgram, const std::vector<std::string>& aArgumenty);
+// Runs a program with arguments (no shell), capturing its output. The
+// variables of aBezZmiennych are taken out of its environment. With a
+// limit, a program still running after that many seconds is killed (kod -1).
+TWynikProcesu UruchomProces(const std::string& aProgram, const std::vector<std::string>& aArgumenty,
+                            const std::vector<std::string>& aBezZmiennych = {}, int aLimitSekund = 0);
 
 // A window stand-in for runs in tests: the selected list position, the
 // per-account box, an abort after a number of progress steps.
@@ -72,7 +75,10 @@ class TOknoTestowe : public IOknoPrzebiegu {
   void PrzepuscZdarzenia() override { ++fZdarzenia; }
   int WybranaPozycja() const override { return fPozycja; }
   bool WielePlikowZaznaczone() const override { return fWielePlikow; }
-  void WybierzPlikFrom() override { ++fWyboryPliku; }
+  bool WybierzPlikFrom() override {
+    ++fWyboryPliku;
+    return fPlikWybrany;
+  }
   bool SprawdzPlikTo() override { return fPlikToDobry; }
   void StartPostepu(long long aIle) override;
   void KoniecPostepu() override;
@@ -80,6 +86,7 @@ class TOknoTestowe : public IOknoPrzebiegu {
   int fPozycja = -1;
   bool fWielePlikow = false;
   bool fPlikToDobry = true;
+  bool fPlikWybrany = true;  // false: the user cancels the input-file dialog
   bool fPrzerwij = false;
   long long fPrzerwijPoKrokach = -1;  // sets the abort flag after that many steps
   long long fKroki = 0, fZdarzenia = 0, fMaksimum = -1;
