@@ -96,6 +96,7 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
   if (!fWielePlikow) fPlikTo = std::make_unique<TPlikWyjsciowy>(aWyjscie);
 
   bool wynik = true;
+  bool bladZapisu = false;
   const auto bladLinii = [&](const std::exception& e) {
     wynik = false;
     KomBlad(std::string("Wystąpił błąd podczas odczytu pliku : \r\n") + e.what(), 100);
@@ -120,6 +121,12 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
     if (!jest) break;
     try {
       PrzetworzLinie(linia);
+    } catch (const EBladZapisu& e) {
+      // The output cannot take more: every further line would fail the same way.
+      wynik = false;
+      bladZapisu = true;
+      KomBlad(e.what(), 100);
+      break;
     } catch (const std::exception& e) {
       bladLinii(e);
     }
@@ -127,9 +134,13 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
   }
 
   // The last operation of a file without a closing balance is not lost.
-  if (!fPrzerwano) {
+  if (!fPrzerwano && !bladZapisu) {
     try {
       ZapiszOczekujaca();
+    } catch (const EBladZapisu& e) {
+      wynik = false;
+      bladZapisu = true;
+      KomBlad(e.what(), 100);
     } catch (const std::exception& e) {
       bladLinii(e);
     }

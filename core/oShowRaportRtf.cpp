@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/uBledy.h"
+#include "core/uPlikTekstowy.h"
 #include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 #include "core/uUslugi.h"
@@ -371,9 +372,14 @@ std::string TfShowRaportRtf::GetAsHtml(bool aWithHeaders, const std::string& aTo
   tekst += Zlacz(fBuffHTML);
   if (aWithHeaders) tekst += Zlacz(AddHtmlFooter());
   if (!aToFileName.empty()) {
-    std::ofstream plik(aToFileName, std::ios::binary | std::ios::trunc);
-    if (plik) plik << tekst;
-    if (!plik || !plik.flush()) throw EBlad("Nie można zapisać raportu do pliku: " + aToFileName);
+    try {
+      // Whole or not at all, whatever becomes of the conversion.
+      TPlikWyjsciowy plik(aToFileName, TZapis::Natychmiast);
+      plik.Pisz(tekst);
+      plik.Zamknij();
+    } catch (const EBlad& e) {
+      throw EBlad("Nie można zapisać raportu do pliku: " + aToFileName + "\r\n" + e.what());
+    }
   }
   return tekst;
 }

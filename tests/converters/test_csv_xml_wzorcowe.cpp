@@ -122,7 +122,7 @@ TEST_F(KonsolaCSVXML, KomunikatyKonwerterowWlasnychNaStandardoweWyjscieBledow) {
   } przypadki[] = {
       {riGetin, "<WYCIAGI data=\"1\"><WYCIAG opis=\"a\"><OPERACJA></OPERACJA>\r\n", "Błąd: Plik jest niekompletny"},
       {riCitiBank, "02,x,x\r\n", "Błąd: Plik nie zawiera wierszy wyciągu"},
-      {riWBK, "", "Błąd: Plik nie zawiera wierszy wyciągu"},
+      {riWBK, "x\r\n", "Błąd: Plik nie zawiera wierszy wyciągu"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.komunikat);

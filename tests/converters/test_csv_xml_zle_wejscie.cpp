@@ -52,7 +52,9 @@ TEST(FormatyCSVXML, ZleWejscieKonczyKonwersje) {
           EXPECT_EQ(w.wynik, TWynikPrzebiegu::Niepowodzenie);
           EXPECT_TRUE(w.linie.empty());
           bool komunikat = false;
-          for (const auto& k : w.komunikaty) komunikat |= k.rodzaj == kBlad && k.tekst.starts_with("Plik nie zawiera");
+          // An empty file is no statement of any format: the run says so before the converter starts.
+          const char* poczatek = wejscia[i].tresc.empty() ? "Plik wejściowy jest pusty" : "Plik nie zawiera";
+          for (const auto& k : w.komunikaty) komunikat |= k.rodzaj == kBlad && k.tekst.starts_with(poczatek);
           EXPECT_TRUE(komunikat);
           break;
         }

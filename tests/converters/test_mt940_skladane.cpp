@@ -236,14 +236,16 @@ TEST(MT940Skladane, Przypadki) {
 TEST(MT940Skladane, PlikBezWyciagowToPorazkaZKomunikatem) {
   std::string smieci;
   for (int i = 0; i < 20000; ++i) smieci.push_back(static_cast<char>((i * 7919 + i / 13) % 256));
+  const std::string brakOperacji = "W pliku nie ma żadnej operacji (pola :61:)";
   const struct {
     const char* nazwa;
     std::string tresc;
+    std::string komunikat;
   } wejscia[] = {
-      {"empty file", ""},
-      {"binary junk", smieci},
-      {"text without statements", "Wyciąg z rachunku\r\nbrak operacji\r\n"},
-      {"statement without operations", NAGLOWEK_BPH + ":62F:C170301PLN0,00\r\n"},
+      {"empty file", "", "Plik wejściowy jest pusty: "},
+      {"binary junk", smieci, brakOperacji},
+      {"text without statements", "Wyciąg z rachunku\r\nbrak operacji\r\n", brakOperacji},
+      {"statement without operations", NAGLOWEK_BPH + ":62F:C170301PLN0,00\r\n", brakOperacji},
   };
   for (const auto& f : WZORCE) {
     for (const auto& w : wejscia) {
@@ -252,7 +254,7 @@ TEST(MT940Skladane, PlikBezWyciagowToPorazkaZKomunikatem) {
       TNagrywaczKomunikatow nagrywacz;
       Zapisz(tmp / "wyciag.sta", w.tresc);
       EXPECT_EQ(KonwertujTestowo(f.id, tmp / "wyciag.sta", tmp / "import.txt"), TWynikPrzebiegu::Niepowodzenie);
-      EXPECT_TRUE(nagrywacz.Powiedzial("W pliku nie ma żadnej operacji (pola :61:)"));
+      EXPECT_TRUE(nagrywacz.Powiedzial(w.komunikat));
       EXPECT_FALSE(Istnieje(tmp / "import.txt"));
     }
   }
@@ -394,7 +396,7 @@ TEST_F(KonsolaMT940Skladane, KazdyFormatKonwertujeZWierszaPolecen) {
 }
 
 TEST_F(KonsolaMT940Skladane, PorazkaMowiPrzyczyneNaWyjsciuBledow) {
-  Zapisz(fTmp / "pusty.sta", "");
+  Zapisz(fTmp / "pusty.sta", "Wyciąg z rachunku\r\nbrak operacji\r\n");
   const TWynikProcesu p = Uruchom(fTmp / "pusty.sta", fTmp / "import.txt", riMT940);
   EXPECT_EQ(p.kod, 1);
   EXPECT_NE(p.stderrTekst.find("W pliku nie ma żadnej operacji (pola :61:)"), std::string::npos) << p.stderrTekst;

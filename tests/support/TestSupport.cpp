@@ -80,23 +80,35 @@ bool TNagrywaczKomunikatow::Powiedzial(const std::string& aFragment) const {
   return false;
 }
 
-TWynikProcesu UruchomProces(const std::string& aProgram, const std::vector<std::string>& aArgumenty) {
-  TKatalogTymczasowy tmp;
-  const std::string out = tmp / "out", err = tmp / "err";
+int UruchomWTle(const std::string& aProgram, const std::vector<std::string>& aArgumenty, const std::string& aWyjscie,
+                const std::string& aBledy) {
+  // Everything exec needs is made before fork: the child only calls what is safe there.
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(aProgram.c_str()));
+  for (const auto& a : aArgumenty) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const std::string out = aWyjscie.empty() ? "/dev/null" : aWyjscie, err = aBledy.empty() ? "/dev/null" : aBledy;
   const pid_t pid = fork();
   if (pid == 0) {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(aProgram.c_str()));
-    for (const auto& a : aArgumenty) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
     if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
     execv(aProgram.c_str(), argv.data());
     _exit(127);
   }
+  return pid;
+}
+
+int Czekaj(int aPid) {
   int status = 0;
-  waitpid(pid, &status, 0);
+  if (waitpid(aPid, &status, 0) != aPid) return -1000;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : -1000;
+}
+
+TWynikProcesu UruchomProces(const std::string& aProgram, const std::vector<std::string>& aArgumenty) {
+  TKatalogTymczasowy tmp;
+  const std::string out = tmp / "out", err = tmp / "err";
   TWynikProcesu w;
-  w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const int kod = Czekaj(UruchomWTle(aProgram, aArgumenty, out, err));
+  w.kod = kod < 0 ? -1 : kod;
   w.stdoutTekst = Odczytaj(out);
   w.stderrTekst = Odczytaj(err);
   return w;

@@ -62,6 +62,13 @@ struct TWynikProcesu {
 };
 // Runs a program with arguments (no shell), capturing its output.
 TWynikProcesu UruchomProces(const std::string& aProgram, const std::vector<std::string>& aArgumenty);
+// Starts a program with arguments without waiting for it; its output goes
+// to the files aWyjscie and aBledy (discarded when empty). The process id.
+int UruchomWTle(const std::string& aProgram, const std::vector<std::string>& aArgumenty,
+                const std::string& aWyjscie = {}, const std::string& aBledy = {});
+// Waits for a process started by UruchomWTle: its exit code, or minus the
+// number of the signal that ended it.
+int Czekaj(int aPid);
 
 // A window stand-in for runs in tests: the selected list position, the
 // per-account box, an abort after a number of progress steps.
