@@ -19,18 +19,18 @@ TParametry CzytajParametry(const std::vector<std::string>& aArgumenty, TUstawien
     if (opcja == "-H") {
       p.fStartHidden = true;
     } else if (opcja == "-IN") {
-      aUstawienia.PlikFrom(ZamienTekst("\"", "", wartosc(i)));
+      aUstawienia.PrzypnijIni("PLIK_FROM", ZamienTekst("\"", "", wartosc(i)));
       p.fPodanoPlikInWParam = true;
     } else if (opcja == "-OUT") {
-      aUstawienia.PlikTo(ZamienTekst("\"", "", wartosc(i)));
+      aUstawienia.PrzypnijIni("PLIK_TO", ZamienTekst("\"", "", wartosc(i)));
     } else if (opcja == "-F") {
       const std::string tekst = wartosc(i);
       if (const auto nr = ParsujLiczbeCalkowita(tekst))
-        aUstawienia.FormatSave(*nr);
+        aUstawienia.PrzypnijIni("RODZAJ_IMPORT_Z", std::to_string(*nr));
       else
         p.fBladFormatu = "'" + tekst + "' nie jest poprawną liczbą całkowitą";
     } else if (opcja == "-ASK") {
-      aUstawienia.AskPlikFrom(true);
+      aUstawienia.PrzypnijIni("ASK", "1");
     } else if (opcja == "-RAPORT") {
       p.fPlikRaportu = wartosc(i);
     }
@@ -42,7 +42,11 @@ TParametry CzytajParametry(const std::vector<std::string>& aArgumenty, TUstawien
 void ZapiszCB(TUstawienia& aUstawienia) { aUstawienia.ZapiszIni("FORMAT_LIST", EksportListyFormatow()); }
 
 void ZapiszPrzyZamknieciu(TUstawienia& aUstawienia, int aPozycja) {
-  aUstawienia.IleKopi(aUstawienia.IleKopi());
+  // One step: a number another process stores meanwhile is not overwritten.
+  aUstawienia.ZmienIni("ILE_KOPII", [](const std::string& aStara) {
+    const auto liczba = ParsujLiczbeCalkowita(aStara);
+    return std::to_string(liczba ? *liczba : 5);
+  });
   aUstawienia.FormatSave(aPozycja);
 }
 
