@@ -111,5 +111,5 @@ class TCSVBase {
   std::string fDodInfo;
 
  private:
-  void RaportujBlad(const char* aKomunikat, const std::string& aOpis);
+  void RaportujBlad(const char* aRodzaj, const std::string& aOpis);
 };

@@ -76,6 +76,35 @@ std::string BezWielkosci(const std::string& aTekst) { return DuzeLiteryCp1250(Ut
 
 }  // namespace
 
+bool TLimitWpisow::Przyjmij(const std::string& aRodzaj) {
+  auto r = std::find_if(fRodzaje.begin(), fRodzaje.end(), [&](const TRodzaj& x) { return x.nazwa == aRodzaj; });
+  if (r == fRodzaje.end()) r = fRodzaje.insert(fRodzaje.end(), TRodzaj{aRodzaj});
+  if (r->przyjete < LIMIT) {
+    ++r->przyjete;
+    return true;
+  }
+  ++r->pominiete;
+  return false;
+}
+
+std::vector<std::string> TLimitWpisow::Podsumowanie() {
+  std::vector<std::string> teksty;
+  for (const auto& r : fRodzaje) {
+    if (r.pominiete == 0) continue;
+    // Digits in groups of three, as people read them: 484 816.
+    std::string liczba = std::to_string(r.pominiete);
+    for (std::size_t i = liczba.size(); i > 3; i -= 3) liczba.insert(i - 3, " ");
+    teksty.push_back(r.nazwa + ": … i " + liczba + " dalszych błędów tego rodzaju");
+  }
+  fRodzaje.clear();
+  return teksty;
+}
+
+std::string WartoscDoRaportu(std::string_view aTekst) {
+  constexpr std::size_t NAJWYZEJ = 40;
+  return Cp1250NaUtf8(aTekst.substr(0, NAJWYZEJ)) + (aTekst.size() > NAJWYZEJ ? "…" : "");
+}
+
 const std::string& TfShowRaportRtf::IkonaRozwinieta() {
   static const std::string adres = std::string("data:image/png;base64,") + PNG_ROZWINIETA;
   return adres;
@@ -400,7 +429,12 @@ bool TfShowRaportRtf::SetForceHtml(const std::string& aForceHTML, const std::str
 
 // --- Showing -------------------------------------------------------------------
 
+void TfShowRaportRtf::AddPozRodzaju(const std::string& aRodzaj, const std::string& aPoz) {
+  if (fLimit.Przyjmij(aRodzaj)) AddPoz(aPoz, true, false);
+}
+
 void TfShowRaportRtf::ShowRaport(const std::string& aTytul) {
+  for (const auto& tekst : fLimit.Podsumowanie()) AddPoz(tekst, true, false);
   if (fWidok.empty() && fBuffHTML.empty()) return;
   if (!aTytul.empty()) fTytul = aTytul;
   if (fWidok.empty() && !fBuffHTML.empty() && fNoHTML) return;

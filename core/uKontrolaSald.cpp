@@ -86,3 +86,8 @@ void TKontrolaSald::Porzuc() {
   fOtwarcie.reset();
   fObroty = 0;
 }
+
+std::string TekstBrakuSaldaKoncowego(const std::string& aNrWyciagu, const std::string& aKonto) {
+  return "Wyciąg " + (aNrWyciagu.empty() ? std::string("bez numeru") : aNrWyciagu) + ", rachunek " + aKonto +
+         " nie ma salda końcowego – plik może być niekompletny";
+}

@@ -142,10 +142,6 @@ std::vector<TPrzypadek> Przypadki() {
       {"MT940 (BPH): the last operation ends before a closing :62M:", riMT940,
        NAGLOWEK_BPH + Linie({":61:1703150315CN000000000010,00NTRF", ":86:020^20Opis^32Nazwa", ":62M:C170315PLN10,00"}),
        1, {{0, 9, "Opis "}, {0, 10, "10"}, {0, 17, "Nazwa"}}},
-      {"MT940 (BPH): a statement cut short before its closing balance keeps its last operation", riMT940,
-       NAGLOWEK_BPH + Linie({":61:1703150315CN000000000010,00NTRF", ":86:020^20Opis",
-                             ":61:1703160316DN000000000004,00NTRF", ":86:020^20Reszta"}),
-       2, {{1, 9, "Reszta "}, {1, 12, "4"}}},
       {"MT940 (BPH): an amount without a comma keeps all its digits", riMT940,
        NAGLOWEK_BPH + Linie({":61:1703150315CN000000000001234NTRF", ":86:020^20x", ":62F:C170315PLN1234,00"}), 1,
        {{0, 10, "1234"}, {0, 26, "TRF"}}},
@@ -230,6 +226,29 @@ TEST(MT940Skladane, Przypadki) {
           << "line " << pole.linia << ", field " << pole.pole;
     }
   }
+}
+
+// A file cut off inside a statement, before its closing balance: the
+// operations read so far are written, the last one whole to the cut, and
+// the run says the file may be incomplete (exit 3).
+TEST(MT940Skladane, WyciagUcietyPrzedSaldemKoncowym) {
+  for (const auto& w : WZORCE) {
+    SCOPED_TRACE(w.katalog);
+    const std::string pelny = Odczytaj(Wejscie(w));
+    const TWynikKonwersji k = KonwertujTresc(w.id, pelny.substr(0, pelny.find(":62")));
+    EXPECT_EQ(k.wynik, TWynikPrzebiegu::SukcesZRaportem);
+    EXPECT_FALSE(k.linie.empty());
+    bool powiedzial = false;
+    for (const auto& kom : k.komunikaty)
+      powiedzial |= kom.tekst.find("nie ma salda końcowego – plik może być niekompletny") != std::string::npos;
+    EXPECT_TRUE(powiedzial);
+  }
+  const TWynikKonwersji k = KonwertujTresc(
+      riMT940, NAGLOWEK_BPH + Linie({":61:1703150315CN000000000010,00NTRF", ":86:020^20Opis",
+                                     ":61:1703160316DN000000000004,00NTRF", ":86:020^20Reszta"}));
+  ASSERT_EQ(k.linie.size(), 2u);
+  EXPECT_EQ(k.linie[1][8], "Reszta ");
+  EXPECT_EQ(k.linie[1][11], "4");
 }
 
 // Input a converter cannot use fails with a message and leaves no output.

@@ -271,6 +271,34 @@ TEST_F(Niezawodnosc, PustyPlikWejsciowyWKazdymFormacie) {
   }
 }
 
+// Rows of garbage: every operation is imported, but the report keeps 1 000
+// entries of a kind and counts the rest in one.
+TEST(LimitRaportu, TysiacWpisowJednegoRodzajuIJedenZamykajacy) {
+  const struct {
+    TRodzImport id;
+    std::string naglowek, wiersz;
+    const char* rodzaj;
+  } przypadki[] = {
+      {riMillenniumCSV, "Numer rachunku: 1,Waluta: PLN,,Data od: 2017-05-01,Data do: 2017-05-31\r\n",
+       "1,x,x,x,2017-05-02,abc,x,x,Z rachunku: 1,Nazwa: a,Opis: b\r\n", "typ Kwota oper."},
+      {riBGZ, ":20:X\r\n:25:12203000451110000000123456\r\n:28C:1\r\n", ":61:1713990399C1,00NTRF\r\n:86:x\r\n",
+       "typ Data oper."},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.rodzaj);
+    const TWynikKonwersji w = KonwertujTresc(p.id, p.naglowek + Powtorz(p.wiersz, 1500));
+    EXPECT_EQ(w.wynik, TWynikPrzebiegu::SukcesZRaportem);
+    EXPECT_EQ(w.linie.size(), 1500u);
+    int wpisow = 0, zamykajacych = 0;
+    for (const auto& wpis : w.raport) {
+      wpisow += wpis.find(p.rodzaj) != std::string::npos && wpis.find("w linni") != std::string::npos;
+      zamykajacych += wpis.ends_with(std::string(p.rodzaj) + ": … i 500 dalszych błędów tego rodzaju");
+    }
+    EXPECT_EQ(wpisow, 1000);
+    EXPECT_EQ(zamykajacych, 1);
+  }
+}
+
 // Every value the program stores reads back exactly: blanks at its ends and
 // quotes survive; a hand-written quoted value still loses its quotes.
 TEST(UstawieniaNiezawodne, WartoscCzytanaJakZapisana) {
