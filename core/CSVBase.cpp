@@ -37,7 +37,9 @@ std::string Q500(std::string aTekst) {
 TCSVBase::TCSVBase(IWlasciciel& aOwner)
     : fOkno(aOwner),
       fCSVFile(std::make_unique<TCsvFile>("", ',', '"', false, false, false)),
-      fRaportRtf(std::make_unique<TfShowRaportRtf>("Import wyciągu bankowego w formacie CSV")) {}
+      fRaportRtf(std::make_unique<TfShowRaportRtf>("Import wyciągu bankowego w formacie CSV")) {
+  fCSVFile->MaksymalnePole(MAKS_POLE_CSV);
+}
 
 TCSVBase::~TCSVBase() = default;
 
@@ -92,6 +94,9 @@ bool TCSVBase::PrzetworzWiersze() {
     }
     if (CzyStopka(r)) CzytajStopke(r);
     if (uciety()) fRaportRtf->AddPoz(fCSVFile->TekstUcietegoWiersza(), true, false);
+    if (fCSVFile->WierszUcietegoPola() == static_cast<std::size_t>(r))
+      fRaportRtf->AddPozRodzaju("Pole dłuższe niż " + std::to_string(MAKS_POLE_CSV) + " bajtów",
+                                [&] { return fCSVFile->TekstUcietegoPola(static_cast<std::size_t>(r)); });
   }
   // An empty file, or one of another format, would otherwise end as a
   // "successful" empty import.
@@ -174,9 +179,9 @@ void TCSVBase::ZapiszOperacje() {
 
 void TCSVBase::RaportujBlad(const char* aRodzaj, const std::string& aOpis) {
   // fLp is bank data (Windows-1250); the report is UTF-8.
-  fRaportRtf->AddPozRodzaju(std::string("Błąd w konwersji ") + aRodzaj + ", typ " + aOpis,
-                            std::string("Błąd w konwersji ") + aRodzaj + " w linni " + WartoscDoRaportu(fLp) +
-                                ", typ " + aOpis);
+  fRaportRtf->AddPozRodzaju(std::string("Błąd w konwersji ") + aRodzaj + ", typ " + aOpis, [&] {
+    return std::string("Błąd w konwersji ") + aRodzaj + " w linni " + WartoscDoRaportu(fLp) + ", typ " + aOpis;
+  });
 }
 
 TKwota TCSVBase::TransCurr(const std::string& aTekst, const std::string& aOpis) {

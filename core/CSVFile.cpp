@@ -30,6 +30,7 @@ bool TCsvFile::Run() {
   fLiczbaWierszy = 0;
   fOstatniBezKonca = false;
   fKolumnyOstatniego = 0;
+  fWierszUcietegoPola = static_cast<std::size_t>(-1);
   fKursorWiersz = fKursorPoz = 0;
   fDzielony = static_cast<std::size_t>(-1);
   fPola.clear();
@@ -206,7 +207,16 @@ std::string_view TCsvFile::GetPole(std::size_t aNrLinii, std::size_t aNrPola) co
   if (aNrLinii >= fLiczbaWierszy) return {};
   if (aNrLinii + 1 == fLiczbaWierszy) fKolumnyOstatniego = std::max(fKolumnyOstatniego, aNrPola + 1);
   PodzielDo(aNrLinii, aNrPola);
-  return aNrPola < fPola.size() ? fPola[aNrPola] : std::string_view{};
+  if (aNrPola >= fPola.size()) return {};
+  const std::string_view pole = fPola[aNrPola];
+  if (fMaksPole == 0 || pole.size() <= fMaksPole) return pole;
+  fWierszUcietegoPola = aNrLinii;
+  return pole.substr(0, fMaksPole);
+}
+
+std::string TCsvFile::TekstUcietegoPola(std::size_t aNrLinii) const {
+  return "Wiersz " + std::to_string(aNrLinii + 1) + " ma pole dłuższe niż " + std::to_string(fMaksPole) +
+         " bajtów – zaimportowano jego początek";
 }
 
 std::size_t TCsvFile::LiczbaPol(std::size_t aNrLinii) const {

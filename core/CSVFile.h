@@ -35,6 +35,16 @@ class TCsvFile {
   std::size_t LiczbaWierszy() const { return fLiczbaWierszy; }
   std::size_t LiczbaPol(std::size_t aNrLinii) const;
 
+  // The longest field GetPole gives (0: no limit); a longer one gives its
+  // beginning. No value of an import line is anywhere near it, and a
+  // converter that copies and joins fields then costs memory in proportion
+  // to that limit, not to the longest line of the file.
+  void MaksymalnePole(std::size_t aBajtow) { fMaksPole = aBajtow; }
+  // The row of the last field cut to that length, or npos.
+  std::size_t WierszUcietegoPola() const { return fWierszUcietegoPola; }
+  // What is said of such a row (numbered from 1 as people count).
+  std::string TekstUcietegoPola(std::size_t aNrLinii) const;
+
   // The last row of the file has no line end and fewer fields than were
   // asked of it: the file was most likely cut off in the middle of that row.
   // Tells it of row aNrLinii after the row has been read.
@@ -82,6 +92,8 @@ class TCsvFile {
   std::vector<std::size_t> fCoSzesnasty;
   bool fOstatniBezKonca = false;
   mutable std::size_t fKolumnyOstatniego = 0;
+  std::size_t fMaksPole = 0;
+  mutable std::size_t fWierszUcietegoPola = static_cast<std::size_t>(-1);
 
   // The row last looked at: where it begins, and its fields split so far.
   mutable std::size_t fKursorWiersz = 0, fKursorPoz = 0;

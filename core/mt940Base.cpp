@@ -200,7 +200,8 @@ void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
       ZapiszOczekujaca();
       const auto niezgodnosc = fKontrolaSald.Zamkniecie(SaldoZamkniecia(aLinia), WartoscDoRaportu(fNrWyciagu),
                                                         WartoscDoRaportu(fNrKontaWlasciciela));
-      if (niezgodnosc) fRaportRtf->AddPozRodzaju("Saldo końcowe wyciągu niezgodne z operacjami", *niezgodnosc);
+      if (niezgodnosc)
+        fRaportRtf->AddPozRodzaju("Saldo końcowe wyciągu niezgodne z operacjami", [&] { return *niezgodnosc; });
     }
   } else {
     if (ZawieraTekst(aLinia, ":86:")) {
@@ -270,9 +271,9 @@ void TmMT940Base::ZapiszOperacje() {
 bool TmMT940Base::WalutaPLN() const { return DuzeLiteryAscii(fWaluta) == "PLN"; }
 
 void TmMT940Base::RaportujBladKonwersji(const char* aRodzaj, const std::string& aEtykieta) {
-  fRaportRtf->AddPozRodzaju(std::string("Błąd w konwersji ") + aRodzaj + ", typ " + aEtykieta,
-                            std::string("Błąd w konwersji ") + aRodzaj + " w linni " + std::to_string(fLp) +
-                                ", typ " + aEtykieta);
+  fRaportRtf->AddPozRodzaju(std::string("Błąd w konwersji ") + aRodzaj + ", typ " + aEtykieta, [&] {
+    return std::string("Błąd w konwersji ") + aRodzaj + " w linni " + std::to_string(fLp) + ", typ " + aEtykieta;
+  });
 }
 
 TKwota TmMT940Base::KonwertujKwote(const std::string& aTekst, const std::string& aEtykieta) {
@@ -293,10 +294,10 @@ std::string TmMT940Base::KontoNRB(const std::string& aNumerPodstawowy) {
   try {
     return CyfryKontrolneNRB(aNumerPodstawowy) + aNumerPodstawowy;
   } catch (const EBlad&) {
-    fRaportRtf->AddPozRodzaju("Błąd w konwersji rachunku, typ Konto kontrah.",
-                              "Błąd w konwersji rachunku w linni " + std::to_string(fLp) + ", typ Konto kontrah.: '" +
-                                  WartoscDoRaportu(aNumerPodstawowy) +
-                                  "' zawiera znaki inne niż cyfry, zapisany bez cyfr kontrolnych");
+    fRaportRtf->AddPozRodzaju("Błąd w konwersji rachunku, typ Konto kontrah.", [&] {
+      return "Błąd w konwersji rachunku w linni " + std::to_string(fLp) + ", typ Konto kontrah.: '" +
+             WartoscDoRaportu(aNumerPodstawowy) + "' zawiera znaki inne niż cyfry, zapisany bez cyfr kontrolnych";
+    });
     return aNumerPodstawowy;
   }
 }

@@ -429,10 +429,6 @@ bool TfShowRaportRtf::SetForceHtml(const std::string& aForceHTML, const std::str
 
 // --- Showing -------------------------------------------------------------------
 
-void TfShowRaportRtf::AddPozRodzaju(const std::string& aRodzaj, const std::string& aPoz) {
-  if (fLimit.Przyjmij(aRodzaj)) AddPoz(aPoz, true, false);
-}
-
 void TfShowRaportRtf::ShowRaport(const std::string& aTytul) {
   for (const auto& tekst : fLimit.Podsumowanie()) AddPoz(tekst, true, false);
   if (fWidok.empty() && fBuffHTML.empty()) return;

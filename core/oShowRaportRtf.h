@@ -59,8 +59,12 @@ class TfShowRaportRtf {
   // One entry stamped with the current date and time; an empty text is ignored.
   void AddPoz(const std::string& aPoz, bool aWithSepLine = true, bool aError = false);
   // AddPoz for an entry of kind aRodzaj, under the limit of TLimitWpisow: the
-  // entries beyond it are counted in one entry that ShowRaport adds.
-  void AddPozRodzaju(const std::string& aRodzaj, const std::string& aPoz);
+  // entries beyond it are counted in one entry that ShowRaport adds. aTekst
+  // makes the entry's text; it is not called for an entry beyond the limit.
+  template <class F>
+  void AddPozRodzaju(const std::string& aRodzaj, F&& aTekst) {
+    if (fLimit.Przyjmij(aRodzaj)) AddPoz(aTekst(), true, false);
+  }
   // Shows the report through the message layer when it holds anything; a
   // given title becomes the caption and the collapsible title of the first table.
   void ShowRaport(const std::string& aTytul = {});

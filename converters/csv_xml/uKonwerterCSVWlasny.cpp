@@ -11,7 +11,9 @@ std::string BezCudzyslowow(std::string_view aTekst) { return UsunWszystko(aTekst
 TKonwerterCSVWlasny::TKonwerterCSVWlasny(IWlasciciel& aOwner, bool aPrzetwarzajStrKod, bool aPrzetwarzajUTF8,
                                          bool aUsuwajPodwojne)
     : TKonwerterB(aOwner),
-      fCSVFile(std::make_unique<TCsvFile>("", ',', '"', aPrzetwarzajStrKod, aPrzetwarzajUTF8, aUsuwajPodwojne)) {}
+      fCSVFile(std::make_unique<TCsvFile>("", ',', '"', aPrzetwarzajStrKod, aPrzetwarzajUTF8, aUsuwajPodwojne)) {
+  fCSVFile->MaksymalnePole(MAKS_POLE_CSV);
+}
 
 std::string TKonwerterCSVWlasny::Pole(int aWiersz, int aKolumna) const {
   if (aWiersz < 0 || aKolumna < 0) return {};
@@ -64,6 +66,9 @@ bool TKonwerterCSVWlasny::Prztworz(const std::string& aPlikOd, TPlikWyjsciowy& a
     if (typ == TTypWiersza::Naglowek) CzytajNaglowek(r);
     const TOperacja op = typ == TTypWiersza::Operacja ? CzytajOperacje(r) : TOperacja{};
     const auto data = typ == TTypWiersza::Operacja ? DataOperacji(r) : std::nullopt;
+    if (fCSVFile->WierszUcietegoPola() == static_cast<std::size_t>(r))
+      Ostrzez("Pole dłuższe niż " + std::to_string(MAKS_POLE_CSV) + " bajtów",
+              fCSVFile->TekstUcietegoPola(static_cast<std::size_t>(r)));
     // A file cut in the middle of its last row: what that row lost must not
     // be imported as if whole.
     if (fCSVFile->WierszUciety(static_cast<std::size_t>(r))) {

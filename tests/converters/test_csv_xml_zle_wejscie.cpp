@@ -11,6 +11,7 @@ namespace {
 enum TKoniec {
   BRAK,     // fails with a message, no output
   PUSTY,    // succeeds with an empty import file
+  PUSTY_Z_RAPORTEM,  // the same, and the report says a field was too long to take whole
   RAPORT,   // one line per row, the report lists what did not convert
 };
 
@@ -34,10 +35,10 @@ TEST(FormatyCSVXML, ZleWejscieKonczyKonwersje) {
       {"empty file", "", 0}, {"binary junk", smieci, 2}, {"a 10 MB line", dlugaLinia, 1}, {"unbalanced quotes", cudzyslowy, 3}};
   // Formats whose every row is an operation convert anything; the record
   // formats find none of their rows; eWyciąg's header is its first row
-  // whatever it holds.
+  // whatever it holds (the 10 MB line's field is longer than any value).
   const TFormatZlegoWejscia formaty[] = {
       {riMassCollectCSV, BRAK, BRAK, BRAK, BRAK}, {riMassPayment, BRAK, RAPORT, RAPORT, RAPORT},
-      {riWBKeWyciag, BRAK, PUSTY, PUSTY, PUSTY},  {riKB24CSV, BRAK, BRAK, BRAK, BRAK},
+      {riWBKeWyciag, BRAK, PUSTY, PUSTY_Z_RAPORTEM, PUSTY},  {riKB24CSV, BRAK, BRAK, BRAK, BRAK},
       {riNordeaCSV, BRAK, RAPORT, RAPORT, RAPORT}, {riPowerNET, BRAK, RAPORT, RAPORT, RAPORT},
       {riCitiBank, BRAK, BRAK, BRAK, BRAK},       {riWBK, BRAK, BRAK, BRAK, BRAK},
       {riGetin, BRAK, BRAK, BRAK, BRAK},
@@ -61,6 +62,11 @@ TEST(FormatyCSVXML, ZleWejscieKonczyKonwersje) {
         case PUSTY:
           EXPECT_EQ(w.wynik, TWynikPrzebiegu::Sukces);
           EXPECT_TRUE(w.linie.empty());
+          break;
+        case PUSTY_Z_RAPORTEM:
+          EXPECT_EQ(w.wynik, TWynikPrzebiegu::SukcesZRaportem);
+          EXPECT_TRUE(w.linie.empty());
+          EXPECT_EQ(w.raport, std::vector<std::string>{"Wiersz 1 ma pole dłuższe niż 65536 bajtów – zaimportowano jego początek"});
           break;
         case RAPORT:
           EXPECT_EQ(w.wynik, TWynikPrzebiegu::SukcesZRaportem);

@@ -406,8 +406,8 @@ TEST(Raport, ShowRaportPokazujeTylkoRaportZWpisamiPodPodanymTytulem) {
 TEST(Raport, LimitWpisowJednegoRodzaju) {
   TfShowRaportRtf r("t");
   for (int i = 0; i < 2500; ++i) {
-    r.AddPozRodzaju("Błąd daty", "Błąd daty w linni " + std::to_string(i));
-    if (i % 1000 == 0) r.AddPozRodzaju("Błąd kwoty", "Błąd kwoty w linni " + std::to_string(i));
+    r.AddPozRodzaju("Błąd daty", [&] { return "Błąd daty w linni " + std::to_string(i); });
+    if (i % 1000 == 0) r.AddPozRodzaju("Błąd kwoty", [&] { return "Błąd kwoty w linni " + std::to_string(i); });
   }
   ASSERT_EQ(r.Pozycje().size(), 1003u);
   EXPECT_EQ(r.Pozycje()[999].tekst, "Błąd daty w linni 998");  // the kwota entries of 0 and 1000 came between

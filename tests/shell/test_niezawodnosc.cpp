@@ -299,6 +299,21 @@ TEST(LimitRaportu, TysiacWpisowJednegoRodzajuIJedenZamykajacy) {
   }
 }
 
+// A field longer than any value of an import line: its beginning is
+// imported and the report says so; the converter's memory stays bounded by
+// that length, not by the longest line of the file.
+TEST(LimitRaportu, PoleDluzszeNizLimitJestUcinaneZWpisem) {
+  const std::string dlugie(100000, 'd');
+  const TWynikKonwersji w = KonwertujTresc(
+      riMillenniumCSV, "Numer rachunku: 1,Waluta: PLN,,Data od: 2017-05-01,Data do: 2017-05-31\r\n"
+                       "1,x,x,x,2017-05-02,1050,x," + dlugie + ",Z rachunku: 1,Nazwa: a,Opis: b\r\n");
+  EXPECT_EQ(w.wynik, TWynikPrzebiegu::SukcesZRaportem);
+  ASSERT_EQ(w.linie.size(), 1u);
+  EXPECT_EQ(w.linie[0][21], std::string(65536, 'd'));
+  EXPECT_EQ(w.linie[0][9], "10.5");
+  EXPECT_EQ(w.raport, std::vector<std::string>{"Wiersz 2 ma pole dłuższe niż 65536 bajtów – zaimportowano jego początek"});
+}
+
 // Every value the program stores reads back exactly: blanks at its ends and
 // quotes survive; a hand-written quoted value still loses its quotes.
 TEST(UstawieniaNiezawodne, WartoscCzytanaJakZapisana) {
