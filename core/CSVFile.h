@@ -34,6 +34,11 @@ class TCsvFile {
   // there is no such row).
   std::size_t LiczbaWierszy() const { return fLiczbaWierszy; }
   std::size_t LiczbaPol(std::size_t aNrLinii) const;
+  // The row's text after the line's conversions, before it is split; empty
+  // when there is no such row.
+  std::string_view TekstWiersza(std::size_t aNrLinii) const {
+    return aNrLinii < fLiczbaWierszy ? Wiersz(aNrLinii) : std::string_view{};
+  }
 
   // The longest field GetPole gives (0: no limit); a longer one gives its
   // beginning. No value of an import line is anywhere near it, and a

@@ -200,23 +200,25 @@ void TUstawienia::ZmienIni(const std::string& aKlucz, const std::function<std::s
     const std::string stara = i >= 0 ? CzytajWartosc(wiersze[static_cast<std::size_t>(i)]) : std::string();
     wartosc = BezLamania(aZmiana(stara));
     const std::string nowy = aKlucz + "=" + Zacytowana(wartosc);
-    if (i >= 0) {
-      wiersze[static_cast<std::size_t>(i)] = nowy;
-    } else if (koniecSekcji >= 0) {
-      wiersze.insert(wiersze.begin() + koniecSekcji, nowy);
-    } else {
-      if (!wiersze.empty() && !Przytnij(wiersze.back()).empty()) wiersze.emplace_back();
-      wiersze.emplace_back("[MAIN]");
-      wiersze.push_back(nowy);
-    }
-    while (!wiersze.empty() && wiersze.back().empty()) wiersze.pop_back();
-
-    // Written under a name of its own and renamed over: a failed write never
-    // leaves half a settings file.
-    try {
-      ZapiszLinie(cel, wiersze, TZapis::Natychmiast);
-    } catch (const EBlad& e) {
-      throw EBlad("Nie można zapisać ustawień w pliku: " + cel + "\r\n" + e.what());
+    // A value stored as it is already does not write the file again.
+    if (!(i >= 0 && wiersze[static_cast<std::size_t>(i)] == nowy && !nowyZapasowy)) {
+      if (i >= 0) {
+        wiersze[static_cast<std::size_t>(i)] = nowy;
+      } else if (koniecSekcji >= 0) {
+        wiersze.insert(wiersze.begin() + koniecSekcji, nowy);
+      } else {
+        if (!wiersze.empty() && !Przytnij(wiersze.back()).empty()) wiersze.emplace_back();
+        wiersze.emplace_back("[MAIN]");
+        wiersze.push_back(nowy);
+      }
+      while (!wiersze.empty() && wiersze.back().empty()) wiersze.pop_back();
+      // Written under a name of its own and renamed over: a failed write
+      // never leaves half a settings file.
+      try {
+        ZapiszLinie(cel, wiersze, TZapis::Natychmiast);
+      } catch (const EBlad& e) {
+        throw EBlad("Nie można zapisać ustawień w pliku: " + cel + "\r\n" + e.what());
+      }
     }
   }
   if (const auto p = fPrzypiete.find(Wielkie(aKlucz)); p != fPrzypiete.end()) p->second = wartosc;
