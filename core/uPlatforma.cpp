@@ -81,6 +81,18 @@ bool JestNazwaTymczasowa(const std::string& aNazwa) {
          aNazwa.compare(aNazwa.size() - k.size(), k.size(), k) == 0;
 }
 
+std::FILE* UtworzPlikTymczasowy(const std::string& aKatalog, std::string& aSciezka) {
+  const fs::path katalog = aKatalog.empty() ? fs::path(".") : fs::path(aKatalog);
+  for (int proba = 0; proba < 10; ++proba) {
+    aSciezka = (katalog / NazwaTymczasowa()).string();
+    // "x": a name someone took meanwhile is never opened, whatever it is.
+    if (std::FILE* plik = OtworzPlikSystemowy(aSciezka, "wbx")) return plik;
+    if (errno != EEXIST) break;
+  }
+  aSciezka.clear();
+  return nullptr;
+}
+
 std::size_t MaksymalnaDlugoscNazwy(const std::string& aKatalog) {
   errno = 0;
   const long n = pathconf(aKatalog.empty() ? "." : aKatalog.c_str(), _PC_NAME_MAX);

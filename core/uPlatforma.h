@@ -36,6 +36,9 @@ int DodajNazwePliku(const std::string& aZ, const std::string& aNa);
 std::string NazwaTymczasowa();
 // Whether a name is one NazwaTymczasowa gives.
 bool JestNazwaTymczasowa(const std::string& aNazwa);
+// Creates a new file of such a name in the folder aKatalog for writing
+// ("wb"); aSciezka gets its path. nullptr with errno set when it cannot.
+std::FILE* UtworzPlikTymczasowy(const std::string& aKatalog, std::string& aSciezka);
 
 // The longest file name (bytes) that the folder takes.
 std::size_t MaksymalnaDlugoscNazwy(const std::string& aKatalog);

@@ -110,15 +110,8 @@ TPlikWyjsciowy::TPlikWyjsciowy(const std::string& aPlik, TZapis aZapis)
   }
   // A file its owner made read-only is not replaced behind their back.
   if (PlikIstnieje(fDocelowy) && !MoznaZapisac(fDocelowy)) nieMozna(EACCES);
-  const std::string katalog = KatalogPliku(fDocelowy);
-  for (int proba = 0; !fPlik; ++proba) {
-    fTymczasowy = (fs::path(katalog) / NazwaTymczasowa()).string();
-    fPlik = OtworzPlikSystemowy(fTymczasowy, "wbx");
-    if (!fPlik && (errno != EEXIST || proba == 10)) {
-      fTymczasowy.clear();
-      nieMozna(errno == ENOENT && !KatalogIstnieje(katalog) ? ENOENT : errno);
-    }
-  }
+  fPlik = UtworzPlikTymczasowy(KatalogPliku(fDocelowy), fTymczasowy);
+  if (!fPlik) nieMozna(errno);
   KopiujUprawnienia(fDocelowy, fPlik);
 }
 

@@ -213,15 +213,8 @@ std::string KopiaTymczasowa(const std::string& aZrodlo, const std::string& aCel)
 
   std::FILE* z = OtworzPlikSystemowy(aZrodlo, "rb");
   if (!z) throw EBlad(OpisBleduSystemu(errno));
-  fs::path katalog = fs::path(aCel).parent_path();
-  if (katalog.empty()) katalog = ".";
   std::string tymczasowy;
-  std::FILE* c = nullptr;
-  for (int proba = 0; !c && proba < 10; ++proba) {
-    tymczasowy = (katalog / NazwaTymczasowa()).string();
-    c = OtworzPlikSystemowy(tymczasowy, "wbx");
-    if (!c && errno != EEXIST) break;
-  }
+  std::FILE* c = UtworzPlikTymczasowy(fs::path(aCel).parent_path().string(), tymczasowy);
   if (!c) {
     const int kod = errno;
     std::fclose(z);

@@ -1,7 +1,8 @@
 #pragma once
 // One conversion run: reads the names and the format from the settings,
-// drives the converter of the selected format, then keeps backup copies of
-// the input (and may delete it) or removes a failed output.
+// drives the converter of the selected format, puts its outputs in place
+// when it succeeded (a failed run leaves the output names untouched), then
+// keeps backup copies of the input and may delete it.
 
 #include <optional>
 #include <string>
