@@ -52,4 +52,7 @@ class TKontrolaSald {
  private:
   std::optional<TKwota> fOtwarcie;
   TKwota fObroty = 0;
+  // The sums left the range of an amount: the statement's amounts are no
+  // real ones, and the check says so instead of comparing wrapped numbers.
+  bool fPozaZakresem = false;
 };
