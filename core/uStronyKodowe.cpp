@@ -162,6 +162,10 @@ std::size_t Utf8NaCp1250WMiejscu(char* aTekst, std::size_t aDlugosc) {
       if ((n & 0xC0) != 0x80) dobry = false;
       kod = (kod << 6) | (n & 0x3Fu);
     }
+    // A character written in more bytes than it needs is no UTF-8: "\xC0\x89"
+    // would otherwise bring a TAB (or a line break) into a text that had none.
+    static constexpr std::uint32_t NAJMNIEJ[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (dobry && kod < NAJMNIEJ[dl]) dobry = false;
     if (!dobry) {
       aTekst[w++] = '?';
       ++i;

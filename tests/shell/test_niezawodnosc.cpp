@@ -314,6 +314,25 @@ TEST(LimitRaportu, PoleDluzszeNizLimitJestUcinaneZWpisem) {
   EXPECT_EQ(w.raport, std::vector<std::string>{"Wiersz 2 ma pole dłuższe niż 65536 bajtów – zaimportowano jego początek"});
 }
 
+// A UTF-8 file whose characters are written in more bytes than they need
+// (found by fuzzing): such bytes are no characters, and no TAB or line break
+// made of them reaches the import line, which keeps its 26 fields.
+TEST(ZleWejscie, ZbytDlugieZnakiUtf8NieRozbijajaLiniiImportu) {
+  const std::string wzor = Odczytaj(DaneTestowe("wbk_ewyciag/wyciag.csv"));
+  const std::string tresc = ZamienTekst("Zwrot kaucji", "Zwrot\xC0\x89kaucji\xE0\x80\x8Ax\xC0\x8D", wzor);
+  ASSERT_NE(tresc, wzor);
+  const TWynikKonwersji w = KonwertujTresc(riWBKeWyciag, tresc);
+  ASSERT_FALSE(w.linie.empty());
+  bool zmieniony = false;
+  for (const auto& l : w.linie) {
+    ASSERT_EQ(l.size(), 26u);
+    for (const auto& pole : l)
+      for (const char c : pole) EXPECT_GE(static_cast<unsigned char>(c), 0x20u);
+    zmieniony |= l[8].find("Zwrot??kaucji???x??") != std::string::npos;
+  }
+  EXPECT_TRUE(zmieniony);
+}
+
 // Every value the program stores reads back exactly: blanks at its ends and
 // quotes survive; a hand-written quoted value still loses its quotes.
 TEST(UstawieniaNiezawodne, WartoscCzytanaJakZapisana) {
