@@ -94,8 +94,9 @@ sanitize: deps-fuzz $(BUILD_SAN)/build.ninja
 	cd $(BUILD_SAN) && ctest --output-on-failure -E raport_w_przegladarce
 
 # Each fuzz target for FUZZ_SEKUNDY seconds, starting from the seeds made
-# from the test fixtures and the corpus of earlier runs; what breaks an
-# invariant is kept in $(BUILD_SAN)/fuzz-artefakty/.
+# from the test fixtures, the inputs that once broke it (fuzz/regresje/) and
+# the corpus of earlier runs; what breaks an invariant is kept in
+# $(BUILD_SAN)/fuzz-artefakty/.
 fuzz: deps-fuzz $(BUILD_SAN)/build.ninja
 	cmake --build $(BUILD_SAN) --target korpus_fuzz $(addprefix fuzz_,$(FUZZ_CELE))
 	rm -rf $(BUILD_SAN)/korpus-nasiona && $(BUILD_SAN)/fuzz/korpus_fuzz $(BUILD_SAN)/korpus-nasiona
@@ -105,7 +106,8 @@ fuzz: deps-fuzz $(BUILD_SAN)/build.ninja
 	  echo "--- fuzz_$$t: $(FUZZ_SEKUNDY) s"; \
 	  $(BUILD_SAN)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SEKUNDY) -timeout=10 -rss_limit_mb=2048 \
 	    -artifact_prefix=$(BUILD_SAN)/fuzz-artefakty/$$t- -print_final_stats=1 \
-	    $(BUILD_SAN)/korpus/$$t $(BUILD_SAN)/korpus-nasiona/$$t 2>$(BUILD_SAN)/fuzz_$$t.log \
+	    $(BUILD_SAN)/korpus/$$t $(BUILD_SAN)/korpus-nasiona/$$t $$(ls -d fuzz/regresje/$$t 2>/dev/null) \
+	    2>$(BUILD_SAN)/fuzz_$$t.log \
 	    || { tail -60 $(BUILD_SAN)/fuzz_$$t.log; exit 1; }; \
 	  grep -E '^(Done|stat::number_of_executed_units)' $(BUILD_SAN)/fuzz_$$t.log | head -1; \
 	done
