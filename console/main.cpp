@@ -90,6 +90,14 @@ int Uruchom(const std::vector<std::string>& aArgumenty, TKomunikatyKonsoli& aKom
       KomBlad("Po opcji -raport brak nazwy pliku raportu.", 100);
       return 2;
     }
+    // The report is written during the conversion, before the backup is
+    // taken: over the input it would destroy the statement and its copy.
+    if (!start.fParametry.FParamKasujPlikFrom) {
+      if (const auto blad = SprawdzPlikRaportu(*raport, ustawienia.PlikFrom(), ustawienia.PlikTo())) {
+        KomBlad(*blad, 100);
+        return 2;
+      }
+    }
     aKomunikaty.fPlikRaportu = *raport;
   }
 

@@ -37,7 +37,9 @@ std::string Q500(std::string aTekst) {
 TCSVBase::TCSVBase(IWlasciciel& aOwner)
     : fOkno(aOwner),
       fCSVFile(std::make_unique<TCsvFile>("", ',', '"', false, false, false)),
-      fRaportRtf(std::make_unique<TfShowRaportRtf>("Import wyciągu bankowego w formacie CSV")) {}
+      fRaportRtf(std::make_unique<TfShowRaportRtf>("Import wyciągu bankowego w formacie CSV")) {
+  fCSVFile->MaksymalnePole(MAKS_POLE_CSV);
+}
 
 TCSVBase::~TCSVBase() = default;
 
@@ -81,13 +83,20 @@ bool TCSVBase::PrzetworzWiersze() {
       CzytajNaglowekDodatkowy(r);
       rozpoznany = true;
     }
+    // A file cut in the middle of its last row: the values that row lost (an
+    // account number cut short) must not be imported as if whole.
+    const auto uciety = [&] { return fCSVFile->WierszUciety(static_cast<std::size_t>(r)); };
     if (CzyOperacja(r)) {
       CzyscOperacje();
       CzytajOperacje(r);
-      ZapiszOperacje();
+      if (!uciety()) ZapiszOperacje();
       rozpoznany = true;
     }
     if (CzyStopka(r)) CzytajStopke(r);
+    if (uciety()) fRaportRtf->AddPoz(fCSVFile->TekstUcietegoWiersza(), true, false);
+    if (fCSVFile->WierszUcietegoPola() == static_cast<std::size_t>(r))
+      fRaportRtf->AddPozRodzaju("Pole dłuższe niż " + std::to_string(MAKS_POLE_CSV) + " bajtów",
+                                [&] { return fCSVFile->TekstUcietegoPola(static_cast<std::size_t>(r)); });
   }
   // An empty file, or one of another format, would otherwise end as a
   // "successful" empty import.
@@ -168,29 +177,31 @@ void TCSVBase::ZapiszOperacje() {
   PrzekazLinieImportu(fLiniaDoZapisu, fWielePlikow, fListaPlikImp, fNrKontaWlasciciela, fPlikTo.get());
 }
 
-void TCSVBase::RaportujBlad(const char* aKomunikat, const std::string& aOpis) {
+void TCSVBase::RaportujBlad(const char* aRodzaj, const std::string& aOpis) {
   // fLp is bank data (Windows-1250); the report is UTF-8.
-  fRaportRtf->AddPoz(std::string(aKomunikat) + Cp1250NaUtf8(fLp) + ", typ " + aOpis, true, false);
+  fRaportRtf->AddPozRodzaju(std::string("Błąd w konwersji ") + aRodzaj + ", typ " + aOpis, [&] {
+    return std::string("Błąd w konwersji ") + aRodzaj + " w linni " + WartoscDoRaportu(fLp) + ", typ " + aOpis;
+  });
 }
 
 TKwota TCSVBase::TransCurr(const std::string& aTekst, const std::string& aOpis) {
   const auto kwota = ParsujKwote(ZamienTekst(".", ",", aTekst));
   if (kwota) return *kwota;
-  RaportujBlad("Błąd w konwersji liczby zmiennoprzecinkowej w linni ", aOpis);
+  RaportujBlad("liczby zmiennoprzecinkowej", aOpis);
   return 0;
 }
 
 TData TCSVBase::TransDate(const std::string& aTekst, const std::string& aOpis) {
   const auto data = ParsujDateRMD(PrzygotujDate(aTekst));
   if (data) return *data;
-  RaportujBlad("Błąd w konwersji daty w linni ", aOpis);
+  RaportujBlad("daty", aOpis);
   return TData{};
 }
 
 int TCSVBase::TransInt(const std::string& aTekst, const std::string& aOpis) {
   const auto liczba = ParsujLiczbe(aTekst);
   if (liczba && *liczba >= INT32_MIN && *liczba <= INT32_MAX) return static_cast<int>(*liczba);
-  RaportujBlad("Błąd w konwersji liczby całkowitej w linni ", aOpis);
+  RaportujBlad("liczby całkowitej", aOpis);
   return 0;
 }
 
@@ -200,7 +211,7 @@ std::string TCSVBase::PobierzPole(int aWiersz, int aKolumna) const {
       fCSVFile->GetPole(static_cast<std::size_t>(aWiersz), static_cast<std::size_t>(aKolumna)));
 }
 
-int TCSVBase::LiczbaWierszy() const { return static_cast<int>(fCSVFile->ListaList().Count()); }
+int TCSVBase::LiczbaWierszy() const { return static_cast<int>(fCSVFile->LiczbaWierszy()); }
 
 std::string TCSVBase::UsunCudzyslowy(std::string aTekst) { return Q(std::move(aTekst)); }
 

@@ -16,6 +16,9 @@
 
 class TPlikWyjsciowy;
 
+// The longest field the CSV converters take from a file (bytes).
+inline constexpr std::size_t MAKS_POLE_CSV = 1 << 16;
+
 // Said when no row of the file is a statement header or an operation.
 inline constexpr const char* TEKST_BRAK_WIERSZY = "Plik nie zawiera wierszy wyciągu w wybranym formacie: ";
 
@@ -111,5 +114,5 @@ class TCSVBase {
   std::string fDodInfo;
 
  private:
-  void RaportujBlad(const char* aKomunikat, const std::string& aOpis);
+  void RaportujBlad(const char* aRodzaj, const std::string& aOpis);
 };

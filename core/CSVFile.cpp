@@ -1,10 +1,19 @@
 #include "core/CSVFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 
+#include "core/uBledy.h"
+#include "core/uPlatforma.h"
 #include "core/uPliki.h"
-#include "core/uPlikTekstowy.h"
 #include "core/uStronyKodowe.h"
+
+namespace {
+constexpr std::size_t CO_ILE_WIERSZY = 16;
+}
 
 TCsvFile::TCsvFile(std::string aSciezkaPlik, char aSeparator, char aZnakTxt, bool aPrzetwarzajStrKod,
                    bool aPrzetwarzajUTF8, bool aUsuwajPodwojne)
@@ -16,48 +25,101 @@ TCsvFile::TCsvFile(std::string aSciezkaPlik, char aSeparator, char aZnakTxt, boo
       fUsuwajPodwojne(aUsuwajPodwojne) {}
 
 bool TCsvFile::Run() {
-  fListaList.Clear();
-  fNrLinia = 0;
+  fTekst.clear();
+  fCoSzesnasty.clear();
+  fLiczbaWierszy = 0;
+  fOstatniBezKonca = false;
+  fKolumnyOstatniego = 0;
+  fWierszUcietegoPola = static_cast<std::size_t>(-1);
+  fKursorWiersz = fKursorPoz = 0;
+  fDzielony = static_cast<std::size_t>(-1);
+  fPola.clear();
+
   if (!PlikIstnieje(fSciezkaPlik)) fOpisBledu = "Podany plik nie istnieje";
-  TCzytnikLinii plik(fSciezkaPlik);  // raises the file error of a missing or unreadable file
-  while (plik.CzytajLinie(fLinia)) {
-    PrzetworzLinie();
-    ++fNrLinia;
+  const auto nieMozna = [&](int aKod) {
+    throw EBlad("Nie można otworzyć pliku: " + fSciezkaPlik + "\r\n" + OpisBleduSystemu(aKod));
+  };
+  if (KatalogIstnieje(fSciezkaPlik)) nieMozna(EISDIR);
+  std::FILE* plik = OtworzPlikSystemowy(fSciezkaPlik, "rb");
+  if (!plik) nieMozna(errno);
+  // One block for the whole file, and one byte more for the end of the last row.
+  std::error_code ec;
+  const auto rozmiar = std::filesystem::file_size(fSciezkaPlik, ec);
+  if (!ec) fTekst.reserve(static_cast<std::size_t>(rozmiar) + 1);
+  std::vector<char> bufor(1 << 16);
+  std::size_t ile = 0;
+  while ((ile = std::fread(bufor.data(), 1, bufor.size(), plik)) > 0) fTekst.append(bufor.data(), ile);
+  const bool blad = std::ferror(plik) != 0;
+  std::fclose(plik);
+  if (blad) throw EBlad("Błąd odczytu pliku: " + fSciezkaPlik);
+
+  // Each line is brought to its final text where it lies and moved to the
+  // end of the rows before it, followed by "\n". No step makes a line
+  // longer, so the rows never overtake the text still to be read.
+  const std::size_t n = fTekst.size();
+  fTekst.push_back('\0');
+  char* t = fTekst.data();
+  std::size_t r = 0, w = 0;
+  bool pierwsza = true;
+  while (r < n) {
+    std::size_t e = r;
+    while (e < n && t[e] != '\r' && t[e] != '\n') ++e;
+    const bool maKoniec = e < n;
+    std::size_t dalej = e;
+    if (maKoniec) {
+      dalej = e + 1;
+      if (t[e] == '\r' && dalej < n && t[dalej] == '\n') ++dalej;  // CR LF is one break
+    }
+    const std::size_t dlugosc = PrzetworzLinie(t + r, e - r, pierwsza);
+    pierwsza = false;
+    // An empty line adds no row. Each other line starts a row of its own, so
+    // a stray empty line inside the file cannot push the following lines'
+    // fields into rows of one field each.
+    if (dlugosc > 0) {
+      if (fLiczbaWierszy % CO_ILE_WIERSZY == 0) fCoSzesnasty.push_back(w);
+      std::memmove(t + w, t + r, dlugosc);
+      t[w + dlugosc] = '\n';
+      w += dlugosc + 1;
+      ++fLiczbaWierszy;
+      fOstatniBezKonca = !maKoniec;
+    }
+    r = dalej;
   }
+  fTekst.resize(w);
   return true;
 }
 
-void TCsvFile::PrzetworzLinie() {
-  if (fPrzetwarzajStrKod) fLinia = Cp852NaCp1250(fLinia);
-  if (fZnakiZ != kzCp1250) fLinia = KonwertujZnaki(fLinia, fZnakiZ, kzCp1250);
+std::size_t TCsvFile::PrzetworzLinie(char* aLinia, std::size_t aDlugosc, bool aPierwsza) const {
+  if (fPrzetwarzajStrKod) KonwertujZnakiWMiejscu(aLinia, aDlugosc, kzCp852, kzCp1250);
+  if (fZnakiZ != kzCp1250) KonwertujZnakiWMiejscu(aLinia, aDlugosc, fZnakiZ, kzCp1250);
   if (fPrzetwarzajUTF8) {
     // A byte-order mark has no code in the system code page; it would
     // become a "?" glued to the first field.
-    if (fNrLinia == 0 && fLinia.starts_with("\xEF\xBB\xBF")) fLinia.erase(0, 3);
-    fLinia = Utf8NaCp1250(fLinia);
+    if (aPierwsza && aDlugosc >= 3 && std::memcmp(aLinia, "\xEF\xBB\xBF", 3) == 0) {
+      std::memmove(aLinia, aLinia + 3, aDlugosc - 3);
+      aDlugosc -= 3;
+    }
+    aDlugosc = Utf8NaCp1250WMiejscu(aLinia, aDlugosc);
   }
-  if (fUsuwajPodwojne) UsunPodwojneCudzyslowy(fLinia);
-  ChronSeparatory(fLinia);
-  // An empty line adds no row. Each other line starts a row of its own, so a
-  // stray empty line inside the file cannot push the following lines' fields
-  // into rows of one field each.
-  if (fLinia.empty()) return;
-  Podziel(fLinia, fPola);
-  fListaList.DodajWiersz(fPola);
+  if (fUsuwajPodwojne) aDlugosc = UsunPodwojneCudzyslowy(aLinia, aDlugosc);
+  ChronSeparatory(aLinia, aDlugosc);
+  return aDlugosc;
 }
 
-void TCsvFile::UsunPodwojneCudzyslowy(std::string& aLinia) const {
+std::size_t TCsvFile::UsunPodwojneCudzyslowy(char* aLinia, std::size_t aDlugosc) const {
   const char para[2] = {fZnakTxt, fZnakTxt};
-  if (aLinia.find(std::string_view(para, 2)) == std::string::npos) return;
-  std::string wynik;
-  wynik.reserve(aLinia.size());
-  for (std::size_t i = 0; i < aLinia.size(); ++i) {
-    wynik.push_back(aLinia[i]);
-    if (aLinia[i] == fZnakTxt && i + 1 < aLinia.size() && aLinia[i + 1] == fZnakTxt) ++i;
+  if (std::string_view(aLinia, aDlugosc).find(std::string_view(para, 2)) == std::string_view::npos) return aDlugosc;
+  std::size_t w = 0;
+  for (std::size_t i = 0; i < aDlugosc; ++i) {
+    aLinia[w++] = aLinia[i];
+    if (aLinia[i] == fZnakTxt && i + 1 < aDlugosc && aLinia[i + 1] == fZnakTxt) ++i;
   }
-  if (!wynik.empty() && wynik.front() == fZnakTxt) wynik.erase(0, 1);
-  if (!wynik.empty() && wynik.back() == fZnakTxt) wynik.pop_back();
-  aLinia = std::move(wynik);
+  if (w > 0 && aLinia[w - 1] == fZnakTxt) --w;
+  if (w > 0 && aLinia[0] == fZnakTxt) {
+    std::memmove(aLinia, aLinia + 1, w - 1);
+    --w;
+  }
+  return w;
 }
 
 std::size_t TCsvFile::ZnakiWParach(std::string_view aLinia) const {
@@ -65,17 +127,18 @@ std::size_t TCsvFile::ZnakiWParach(std::string_view aLinia) const {
   return ile - ile % 2;
 }
 
-void TCsvFile::ChronSeparatory(std::string& aLinia) const {
+void TCsvFile::ChronSeparatory(char* aLinia, std::size_t aDlugosc) const {
   // Inside quotes a comma becomes a point (a quoted amount "1234,56" keeps
   // its decimal mark as a point) and a point a comma. Any other separator
   // stays in its quoted value: the split passes over it.
   if (fSep != ',' && fSep != '.') return;
-  const std::size_t wParach = ZnakiWParach(aLinia);
+  const std::size_t wParach = ZnakiWParach(std::string_view(aLinia, aDlugosc));
   if (wParach == 0) return;
   const char zamiennik = fSep == ',' ? '.' : ',';
   bool wewnatrz = false;
   std::size_t widziane = 0;
-  for (char& c : aLinia) {
+  for (std::size_t i = 0; i < aDlugosc; ++i) {
+    char& c = aLinia[i];
     if (c == fZnakTxt) {
       if (++widziane > wParach) break;
       wewnatrz = !wewnatrz;
@@ -85,33 +148,100 @@ void TCsvFile::ChronSeparatory(std::string& aLinia) const {
   }
 }
 
-void TCsvFile::Podziel(std::string_view aLinia, std::vector<std::string_view>& aPola) const {
-  aPola.clear();
-  if (aLinia.empty()) return;
-  const std::size_t wParach = fSep == ',' || fSep == '.' ? 0 : ZnakiWParach(aLinia);
-  if (wParach == 0) {
-    std::size_t od = 0;
-    for (;;) {
-      const std::size_t p = aLinia.find(fSep, od);
-      if (p == std::string_view::npos) {
-        aPola.push_back(aLinia.substr(od));
-        return;
-      }
-      aPola.push_back(aLinia.substr(od, p - od));
-      od = p + 1;
-    }
+std::string_view TCsvFile::Wiersz(std::size_t aNr) const {
+  // Rows are mostly read one after another: from the last one looked at,
+  // else from the nearest row whose start is kept.
+  const std::size_t znany = aNr / CO_ILE_WIERSZY * CO_ILE_WIERSZY;
+  std::size_t nr = znany, poz = fCoSzesnasty[aNr / CO_ILE_WIERSZY];
+  if (fKursorWiersz <= aNr && fKursorWiersz >= znany) {
+    nr = fKursorWiersz;
+    poz = fKursorPoz;
   }
+  const char* t = fTekst.data();
+  for (; nr < aNr; ++nr) poz = static_cast<std::size_t>(static_cast<const char*>(std::memchr(t + poz, '\n', fTekst.size() - poz)) - t) + 1;
+  fKursorWiersz = aNr;
+  fKursorPoz = poz;
+  const auto* koniec = static_cast<const char*>(std::memchr(t + poz, '\n', fTekst.size() - poz));
+  return std::string_view(t + poz, static_cast<std::size_t>(koniec - (t + poz)));
+}
+
+void TCsvFile::PodzielDo(std::size_t aNr, std::size_t aPole) const {
+  if (aNr != fDzielony) {
+    fDzielony = aNr;
+    fTekstDzielonego = Wiersz(aNr);
+    // A row of very many fields does not keep its table once it is done.
+    if (fPola.capacity() > 4096) std::vector<std::string_view>().swap(fPola);
+    fPola.clear();
+    fStan = {};
+    // Outside "," and "." (whose quoted separators were changed already) a
+    // quoted separator stays in its value.
+    if (fSep != ',' && fSep != '.') fStan.wParach = ZnakiWParach(fTekstDzielonego);
+  }
+  const std::string_view t = fTekstDzielonego;
+  while (fPola.size() <= aPole && !fStan.koniec) {
+    const std::size_t od = fStan.poz;
+    std::size_t i = od;
+    if (fStan.wParach == 0) {
+      const std::size_t p = t.find(fSep, od);
+      i = p == std::string_view::npos ? t.size() : p;
+    } else {
+      for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == fZnakTxt && fStan.widziane < fStan.wParach) {
+          ++fStan.widziane;
+          fStan.wewnatrz = !fStan.wewnatrz;
+        } else if (c == fSep && !fStan.wewnatrz) {
+          break;
+        }
+      }
+    }
+    fPola.push_back(t.substr(od, i - od));
+    if (i >= t.size())
+      fStan.koniec = true;
+    else
+      fStan.poz = i + 1;
+  }
+}
+
+std::string_view TCsvFile::GetPole(std::size_t aNrLinii, std::size_t aNrPola) const {
+  if (aNrLinii >= fLiczbaWierszy) return {};
+  if (aNrLinii + 1 == fLiczbaWierszy) fKolumnyOstatniego = std::max(fKolumnyOstatniego, aNrPola + 1);
+  PodzielDo(aNrLinii, aNrPola);
+  if (aNrPola >= fPola.size()) return {};
+  const std::string_view pole = fPola[aNrPola];
+  if (fMaksPole == 0 || pole.size() <= fMaksPole) return pole;
+  fWierszUcietegoPola = aNrLinii;
+  return pole.substr(0, fMaksPole);
+}
+
+std::string TCsvFile::TekstUcietegoPola(std::size_t aNrLinii) const {
+  return "Wiersz " + std::to_string(aNrLinii + 1) + " ma pole dłuższe niż " + std::to_string(fMaksPole) +
+         " bajtów – zaimportowano jego początek";
+}
+
+std::size_t TCsvFile::LiczbaPol(std::size_t aNrLinii) const {
+  if (aNrLinii >= fLiczbaWierszy) return 0;
+  const std::string_view t = aNrLinii == fDzielony ? fTekstDzielonego : Wiersz(aNrLinii);
+  const std::size_t wParach = fSep != ',' && fSep != '.' ? ZnakiWParach(t) : 0;
+  std::size_t ile = 1, widziane = 0;
   bool wewnatrz = false;
-  std::size_t widziane = 0, od = 0;
-  for (std::size_t i = 0; i < aLinia.size(); ++i) {
-    const char c = aLinia[i];
+  for (const char c : t) {
     if (c == fZnakTxt && widziane < wParach) {
       ++widziane;
       wewnatrz = !wewnatrz;
     } else if (c == fSep && !wewnatrz) {
-      aPola.push_back(aLinia.substr(od, i - od));
-      od = i + 1;
+      ++ile;
     }
   }
-  aPola.push_back(aLinia.substr(od));
+  return ile;
+}
+
+std::string TCsvFile::TekstUcietegoWiersza() const {
+  return "Ostatni wiersz pliku nie ma końca linii i ma " + std::to_string(LiczbaPol(fLiczbaWierszy - 1)) +
+         " kolumn, a format czyta " + std::to_string(fKolumnyOstatniego) +
+         " – plik może być niekompletny; wiersz nie został zaimportowany";
+}
+
+bool TCsvFile::WierszUciety(std::size_t aNrLinii) const {
+  return fOstatniBezKonca && aNrLinii + 1 == fLiczbaWierszy && fKolumnyOstatniego > LiczbaPol(aNrLinii);
 }

@@ -96,6 +96,7 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
   if (!fWielePlikow) fPlikTo = std::make_unique<TPlikWyjsciowy>(aWyjscie);
 
   bool wynik = true;
+  bool bladZapisu = false;
   const auto bladLinii = [&](const std::exception& e) {
     wynik = false;
     KomBlad(std::string("Wystąpił błąd podczas odczytu pliku : \r\n") + e.what(), 100);
@@ -120,6 +121,12 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
     if (!jest) break;
     try {
       PrzetworzLinie(linia);
+    } catch (const EBladZapisu& e) {
+      // The output cannot take more: every further line would fail the same way.
+      wynik = false;
+      bladZapisu = true;
+      KomBlad(e.what(), 100);
+      break;
     } catch (const std::exception& e) {
       bladLinii(e);
     }
@@ -127,18 +134,20 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
   }
 
   // The last operation of a file without a closing balance is not lost.
-  if (!fPrzerwano) {
+  if (!fPrzerwano && !bladZapisu) {
     try {
       ZapiszOczekujaca();
+    } catch (const EBladZapisu& e) {
+      wynik = false;
+      bladZapisu = true;
+      KomBlad(e.what(), 100);
     } catch (const std::exception& e) {
       bladLinii(e);
     }
     // A file cut off in the middle of its last statement may have lost more
     // than the closing balance: the bookkeeper is told.
     if (fWyciagBezZakonczenia)
-      fRaportRtf->AddPoz("Wyciąg " + (fNrWyciagu.empty() ? std::string("bez numeru") : Cp1250NaUtf8(fNrWyciagu)) +
-                             ", rachunek " + Cp1250NaUtf8(fNrKontaWlasciciela) +
-                             " nie ma salda końcowego – plik może być niekompletny",
+      fRaportRtf->AddPoz(TekstBrakuSaldaKoncowego(WartoscDoRaportu(fNrWyciagu), WartoscDoRaportu(fNrKontaWlasciciela)),
                          true, false);
   }
 
@@ -189,9 +198,10 @@ void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
     if (JestSaldoZamkniecia(aLinia) || JestStopkaWyciagu(aLinia)) fWyciagBezZakonczenia = false;
     if (JestSaldoZamkniecia(aLinia)) {
       ZapiszOczekujaca();
-      const auto niezgodnosc =
-          fKontrolaSald.Zamkniecie(SaldoZamkniecia(aLinia), Cp1250NaUtf8(fNrWyciagu), Cp1250NaUtf8(fNrKontaWlasciciela));
-      if (niezgodnosc) fRaportRtf->AddPoz(*niezgodnosc, true, false);
+      const auto niezgodnosc = fKontrolaSald.Zamkniecie(SaldoZamkniecia(aLinia), WartoscDoRaportu(fNrWyciagu),
+                                                        WartoscDoRaportu(fNrKontaWlasciciela));
+      if (niezgodnosc)
+        fRaportRtf->AddPozRodzaju("Saldo końcowe wyciągu niezgodne z operacjami", [&] { return *niezgodnosc; });
     }
   } else {
     if (ZawieraTekst(aLinia, ":86:")) {
@@ -261,8 +271,9 @@ void TmMT940Base::ZapiszOperacje() {
 bool TmMT940Base::WalutaPLN() const { return DuzeLiteryAscii(fWaluta) == "PLN"; }
 
 void TmMT940Base::RaportujBladKonwersji(const char* aRodzaj, const std::string& aEtykieta) {
-  fRaportRtf->AddPoz(std::string("Błąd w konwersji ") + aRodzaj + " w linni " + std::to_string(fLp) + ", typ " + aEtykieta,
-                     true, false);
+  fRaportRtf->AddPozRodzaju(std::string("Błąd w konwersji ") + aRodzaj + ", typ " + aEtykieta, [&] {
+    return std::string("Błąd w konwersji ") + aRodzaj + " w linni " + std::to_string(fLp) + ", typ " + aEtykieta;
+  });
 }
 
 TKwota TmMT940Base::KonwertujKwote(const std::string& aTekst, const std::string& aEtykieta) {
@@ -283,10 +294,10 @@ std::string TmMT940Base::KontoNRB(const std::string& aNumerPodstawowy) {
   try {
     return CyfryKontrolneNRB(aNumerPodstawowy) + aNumerPodstawowy;
   } catch (const EBlad&) {
-    const std::string pokaz = Cp1250NaUtf8(aNumerPodstawowy.substr(0, 40)) + (aNumerPodstawowy.size() > 40 ? "…" : "");
-    fRaportRtf->AddPoz("Błąd w konwersji rachunku w linni " + std::to_string(fLp) + ", typ Konto kontrah.: '" + pokaz +
-                           "' zawiera znaki inne niż cyfry, zapisany bez cyfr kontrolnych",
-                       true, false);
+    fRaportRtf->AddPozRodzaju("Błąd w konwersji rachunku, typ Konto kontrah.", [&] {
+      return "Błąd w konwersji rachunku w linni " + std::to_string(fLp) + ", typ Konto kontrah.: '" +
+             WartoscDoRaportu(aNumerPodstawowy) + "' zawiera znaki inne niż cyfry, zapisany bez cyfr kontrolnych";
+    });
     return aNumerPodstawowy;
   }
 }

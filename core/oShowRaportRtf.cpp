@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/uBledy.h"
+#include "core/uPlikTekstowy.h"
 #include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 #include "core/uUslugi.h"
@@ -74,6 +75,35 @@ std::string Zlacz(const std::vector<std::string>& aLinie) {
 std::string BezWielkosci(const std::string& aTekst) { return DuzeLiteryCp1250(Utf8NaCp1250(aTekst)); }
 
 }  // namespace
+
+bool TLimitWpisow::Przyjmij(const std::string& aRodzaj) {
+  auto r = std::find_if(fRodzaje.begin(), fRodzaje.end(), [&](const TRodzaj& x) { return x.nazwa == aRodzaj; });
+  if (r == fRodzaje.end()) r = fRodzaje.insert(fRodzaje.end(), TRodzaj{aRodzaj});
+  if (r->przyjete < LIMIT) {
+    ++r->przyjete;
+    return true;
+  }
+  ++r->pominiete;
+  return false;
+}
+
+std::vector<std::string> TLimitWpisow::Podsumowanie() {
+  std::vector<std::string> teksty;
+  for (const auto& r : fRodzaje) {
+    if (r.pominiete == 0) continue;
+    // Digits in groups of three, as people read them: 484 816.
+    std::string liczba = std::to_string(r.pominiete);
+    for (std::size_t i = liczba.size(); i > 3; i -= 3) liczba.insert(i - 3, " ");
+    teksty.push_back(r.nazwa + ": … i " + liczba + " dalszych błędów tego rodzaju");
+  }
+  fRodzaje.clear();
+  return teksty;
+}
+
+std::string WartoscDoRaportu(std::string_view aTekst) {
+  constexpr std::size_t NAJWYZEJ = 40;
+  return Cp1250NaUtf8(aTekst.substr(0, NAJWYZEJ)) + (aTekst.size() > NAJWYZEJ ? "…" : "");
+}
 
 const std::string& TfShowRaportRtf::IkonaRozwinieta() {
   static const std::string adres = std::string("data:image/png;base64,") + PNG_ROZWINIETA;
@@ -371,9 +401,14 @@ std::string TfShowRaportRtf::GetAsHtml(bool aWithHeaders, const std::string& aTo
   tekst += Zlacz(fBuffHTML);
   if (aWithHeaders) tekst += Zlacz(AddHtmlFooter());
   if (!aToFileName.empty()) {
-    std::ofstream plik(aToFileName, std::ios::binary | std::ios::trunc);
-    if (plik) plik << tekst;
-    if (!plik || !plik.flush()) throw EBlad("Nie można zapisać raportu do pliku: " + aToFileName);
+    try {
+      // Whole or not at all, whatever becomes of the conversion.
+      TPlikWyjsciowy plik(aToFileName, TZapis::Natychmiast);
+      plik.Pisz(tekst);
+      plik.Zamknij();
+    } catch (const EBlad& e) {
+      throw EBlad("Nie można zapisać raportu do pliku: " + aToFileName + "\r\n" + e.what());
+    }
   }
   return tekst;
 }
@@ -395,6 +430,7 @@ bool TfShowRaportRtf::SetForceHtml(const std::string& aForceHTML, const std::str
 // --- Showing -------------------------------------------------------------------
 
 void TfShowRaportRtf::ShowRaport(const std::string& aTytul) {
+  for (const auto& tekst : fLimit.Podsumowanie()) AddPoz(tekst, true, false);
   if (fWidok.empty() && fBuffHTML.empty()) return;
   if (!aTytul.empty()) fTytul = aTytul;
   if (fWidok.empty() && !fBuffHTML.empty() && fNoHTML) return;

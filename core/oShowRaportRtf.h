@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/uData.h"
@@ -16,6 +17,31 @@
 inline constexpr const char* TEKST_BANERU_BLEDU = "Wystąpiły problemy. Zapoznaj się z raportem!";
 inline constexpr const char* LINIA_SEPARATORA = "-----------------------------------------------------";  // 53
 inline constexpr const char* KROTKA_LINIA_SEPARATORA = "-----";
+
+// Entries of one kind (the same text but for a line number or a value):
+// the first LIMIT of a kind pass, the rest are only counted, so that a file
+// of garbage cannot make a report of millions of entries.
+class TLimitWpisow {
+ public:
+  static constexpr long long LIMIT = 1000;
+  // Whether one more entry of the kind may be added.
+  bool Przyjmij(const std::string& aRodzaj);
+  // One text per kind that had more than the limit, in the order the kinds
+  // first came ("<kind>: … i 484 816 dalszych błędów tego rodzaju"); the
+  // counts start again.
+  std::vector<std::string> Podsumowanie();
+
+ private:
+  struct TRodzaj {
+    std::string nazwa;
+    long long przyjete = 0, pominiete = 0;
+  };
+  std::vector<TRodzaj> fRodzaje;
+};
+
+// A value from the statement file (Windows-1250) as an entry may quote it:
+// UTF-8, its first 40 characters, "…" when there were more.
+std::string WartoscDoRaportu(std::string_view aTekst);
 
 class TfShowRaportRtf {
  public:
@@ -32,6 +58,13 @@ class TfShowRaportRtf {
   // --- What the engines call ------------------------------------------------
   // One entry stamped with the current date and time; an empty text is ignored.
   void AddPoz(const std::string& aPoz, bool aWithSepLine = true, bool aError = false);
+  // AddPoz for an entry of kind aRodzaj, under the limit of TLimitWpisow: the
+  // entries beyond it are counted in one entry that ShowRaport adds. aTekst
+  // makes the entry's text; it is not called for an entry beyond the limit.
+  template <class F>
+  void AddPozRodzaju(const std::string& aRodzaj, F&& aTekst) {
+    if (fLimit.Przyjmij(aRodzaj)) AddPoz(aTekst(), true, false);
+  }
   // Shows the report through the message layer when it holds anything; a
   // given title becomes the caption and the collapsible title of the first table.
   void ShowRaport(const std::string& aTytul = {});
@@ -151,4 +184,5 @@ class TfShowRaportRtf {
   std::optional<std::vector<std::string>> fOpisPodgrupyBufList;
   bool fNoHTML = false;
   std::function<TData()> fZegar;
+  TLimitWpisow fLimit;
 };

@@ -8,3 +8,10 @@ class EBlad : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// An output could not be written (a full disk, a device gone): every further
+// line would fail the same way, so a conversion ends at the first one.
+class EBladZapisu : public EBlad {
+ public:
+  using EBlad::EBlad;
+};

@@ -66,23 +66,40 @@ std::string KwotaDoRaportu(TKwota aKwota) {
 void TKontrolaSald::Otwarcie(std::optional<TKwota> aSaldo) {
   fOtwarcie = aSaldo;
   fObroty = 0;
+  fPozaZakresem = false;
 }
 
-void TKontrolaSald::Operacja(TKwota aPrzychod, TKwota aRozchod) { fObroty += aPrzychod - aRozchod; }
+void TKontrolaSald::Operacja(TKwota aPrzychod, TKwota aRozchod) {
+  TKwota roznica = 0;
+  fPozaZakresem = fPozaZakresem || __builtin_sub_overflow(aPrzychod, aRozchod, &roznica) ||
+                  __builtin_add_overflow(fObroty, roznica, &fObroty);
+}
 
 std::optional<std::string> TKontrolaSald::Zamkniecie(std::optional<TKwota> aSaldo, const std::string& aNrWyciagu,
                                                      const std::string& aKonto) {
   const std::optional<TKwota> otwarcie = fOtwarcie;
   const TKwota obroty = fObroty;
+  const bool pozaZakresem = fPozaZakresem;
   Porzuc();
   if (!otwarcie || !aSaldo) return std::nullopt;
-  const TKwota zOperacji = *otwarcie + obroty;
-  if (zOperacji == *aSaldo) return std::nullopt;
-  return "Wyciąg " + (aNrWyciagu.empty() ? std::string("bez numeru") : aNrWyciagu) + ", rachunek " + aKonto + ": saldo końcowe w pliku " + KwotaDoRaportu(*aSaldo) +
-         ", z operacji " + KwotaDoRaportu(zOperacji) + " (różnica " + KwotaDoRaportu(*aSaldo - zOperacji) + ")";
+  const std::string wyciag =
+      "Wyciąg " + (aNrWyciagu.empty() ? std::string("bez numeru") : aNrWyciagu) + ", rachunek " + aKonto + ": ";
+  TKwota zOperacji = 0, roznica = 0;
+  if (pozaZakresem || __builtin_add_overflow(*otwarcie, obroty, &zOperacji) ||
+      __builtin_sub_overflow(*aSaldo, zOperacji, &roznica))
+    return wyciag + "kwoty wyciągu są zbyt duże, by sprawdzić saldo końcowe";
+  if (roznica == 0) return std::nullopt;
+  return wyciag + "saldo końcowe w pliku " + KwotaDoRaportu(*aSaldo) + ", z operacji " + KwotaDoRaportu(zOperacji) +
+         " (różnica " + KwotaDoRaportu(roznica) + ")";
 }
 
 void TKontrolaSald::Porzuc() {
   fOtwarcie.reset();
   fObroty = 0;
+  fPozaZakresem = false;
+}
+
+std::string TekstBrakuSaldaKoncowego(const std::string& aNrWyciagu, const std::string& aKonto) {
+  return "Wyciąg " + (aNrWyciagu.empty() ? std::string("bez numeru") : aNrWyciagu) + ", rachunek " + aKonto +
+         " nie ma salda końcowego – plik może być niekompletny";
 }

@@ -24,6 +24,11 @@ std::optional<TKwota> KwotaSaldaZaTagiem(std::string_view aPoTagu);
 std::optional<TKwota> SaldoOtwarcia(std::string_view aLinia);
 std::optional<TKwota> SaldoZamkniecia(std::string_view aLinia);
 
+// What is said of a statement cut off before its closing balance: the file
+// may have lost more than that balance (texts UTF-8, an empty number says
+// "bez numeru").
+std::string TekstBrakuSaldaKoncowego(const std::string& aNrWyciagu, const std::string& aKonto);
+
 // An amount for people: "1 073,45", "-50,00", "0,0125".
 std::string KwotaDoRaportu(TKwota aKwota);
 
@@ -47,4 +52,7 @@ class TKontrolaSald {
  private:
   std::optional<TKwota> fOtwarcie;
   TKwota fObroty = 0;
+  // The sums left the range of an amount: the statement's amounts are no
+  // real ones, and the check says so instead of comparing wrapped numbers.
+  bool fPozaZakresem = false;
 };

@@ -14,9 +14,14 @@ bool SprawdzPlikiKonwersji(const std::string& APlikOd, const std::string& APlikD
   return true;
 }
 
-void TKonwerterWlasny::PokazOstrzezenia() const {
+void TKonwerterWlasny::PokazOstrzezenia() {
+  for (auto& tekst : fLimitOstrzezen.Podsumowanie()) fOstrzezenia.push_back(std::move(tekst));
   if (fOstrzezenia.empty()) return;
   std::string tekst;
   for (const auto& o : fOstrzezenia) tekst += (tekst.empty() ? "" : "\r\n") + o;
   KomInformacja(tekst, 100);
+}
+
+void TKonwerterWlasny::Ostrzez(const std::string& aRodzaj, std::string aTekst) {
+  if (fLimitOstrzezen.Przyjmij(aRodzaj)) fOstrzezenia.push_back(std::move(aTekst));
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/oShowRaportRtf.h"
 #include "core/uUslugi.h"
 
 class TCzytnikLinii;
@@ -30,12 +31,18 @@ class TKonwerterWlasny {
   // do not add up): the engines' report entries, for converters that keep no
   // report. Texts UTF-8.
   const std::vector<std::string>& Ostrzezenia() const { return fOstrzezenia; }
-  // Shows them all at once, in one message, when there are any.
-  void PokazOstrzezenia() const;
+  // Adds a closing warning for each kind that went over its limit, then
+  // shows them all at once, in one message, when there are any.
+  void PokazOstrzezenia();
 
  protected:
+  // One more warning of kind aRodzaj; beyond the limit of a kind
+  // (TLimitWpisow) they are only counted, in one closing warning.
+  void Ostrzez(const std::string& aRodzaj, std::string aTekst);
+
   IWlasciciel& fOkno;
   std::vector<std::string> fOstrzezenia;
+  TLimitWpisow fLimitOstrzezen;
 };
 
 // Driver A. The input is open at its start, the output created empty; the

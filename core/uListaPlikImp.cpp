@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/uBledy.h"
+#include "core/uPlatforma.h"
 #include "core/uPlikTekstowy.h"
 #include "core/uPliki.h"
 #include "core/uStronyKodowe.h"
@@ -124,13 +125,26 @@ TPlikImp::TPlikImp(std::string aNazwaPlik, std::string aExt)
 
 void TPlikImp::Dodaj(std::string aLinnia) { fListaLinni.push_back(std::move(aLinnia)); }
 
+namespace {
+
+// The account text is bank data (Windows-1250); the file system takes UTF-8.
+std::string NazwaPlikuKonta(const TPlikImp& aPlik) { return Cp1250NaUtf8(aPlik.NazwaPlik()) + "." + aPlik.Ext(); }
+
+// This platform's own join: a folder written with "\" is one name here, and
+// its files belong inside it, not beside it under a longer name.
+std::string SciezkaPlikuKonta(const std::string& aKat, const TPlikImp& aPlik) {
+  return (std::filesystem::path(aKat) / NazwaPlikuKonta(aPlik)).string();
+}
+
+std::string Skrot(const std::string& aKonto) {
+  return Cp1250NaUtf8(aKonto.substr(0, 40)) + (aKonto.size() > 40 ? "…" : "");
+}
+
+}  // namespace
+
 void TPlikImp::ZapiszWKat(const std::string& aKat) const {
   SprawdzNazwePlikuKonta(fNazwaPlik);
-  // The account text is bank data (Windows-1250); the file system takes UTF-8.
-  const std::string nazwa = Cp1250NaUtf8(fNazwaPlik) + "." + fExt;
-  // This platform's own join: a folder written with "\" is one name here,
-  // and its files belong inside it, not beside it under a longer name.
-  ZapiszLinie((std::filesystem::path(aKat) / nazwa).string(), fListaLinni);
+  ZapiszLinie(SciezkaPlikuKonta(aKat, *this), fListaLinni);
 }
 
 TListaPlikImp::TListaPlikImp() : fExt("txt") {}
@@ -151,7 +165,18 @@ void TListaPlikImp::Zapisz(const std::string& aKat) const {
   // Refuse before writing anything, so that a bad account leaves no half set.
   if (!KatalogIstnieje(aKat))
     throw EBlad("Katalog wynikowy \"" + aKat + "\" nie istnieje. Pliki rachunków nie zostały zapisane.");
-  for (const auto& plik : fListaPlik) SprawdzNazwePlikuKonta(plik->NazwaPlik());
+  const std::size_t maks = MaksymalnaDlugoscNazwy(aKat);
+  for (const auto& plik : fListaPlik) {
+    SprawdzNazwePlikuKonta(plik->NazwaPlik());
+    const std::size_t dlugosc = NazwaPlikuKonta(*plik).size();
+    if (dlugosc > maks)
+      throw EBlad("Numer rachunku \"" + Skrot(plik->NazwaPlik()) + "\" jest za długi na nazwę pliku wynikowego (" +
+                  std::to_string(dlugosc) + " bajtów, najwyżej " + std::to_string(maks) +
+                  "). Pliki rachunków nie zostały zapisane.");
+    if (KatalogIstnieje(SciezkaPlikuKonta(aKat, *plik)))
+      throw EBlad("W katalogu wynikowym jest katalog o nazwie pliku rachunku " + Skrot(plik->NazwaPlik()) +
+                  ". Pliki rachunków nie zostały zapisane.");
+  }
   for (const auto& plik : fListaPlik) plik->ZapiszWKat(aKat);
 }
 

@@ -78,7 +78,9 @@ class TListaPlikImp {
   TListaPlikImp();
   void Dodaj(const std::string& aNazwaPlik, std::string aLinia);
   // Writes every file into the existing folder aKat; throws EBlad when the
-  // folder is missing (nothing written) or on the first file that fails.
+  // folder is missing or a name cannot be a file there (nothing written), or
+  // on the first file that fails. Inside a run the files take their names
+  // together, when the run commits its outputs (TWynikiDoZatwierdzenia).
   void Zapisz(const std::string& aKat) const;
   const std::vector<std::unique_ptr<TPlikImp>>& Pliki() const { return fListaPlik; }
   long long Linii() const { return fLinii; }

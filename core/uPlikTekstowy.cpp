@@ -1,19 +1,43 @@
 #include "core/uPlikTekstowy.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
 #include "core/uBledy.h"
+#include "core/uPlatforma.h"
 #include "core/uPliki.h"
 
+namespace fs = std::filesystem;
+
 namespace {
+
 constexpr std::size_t ROZMIAR_BUFORA = 1 << 16;
-thread_local TStrazWyjscia* gStraz = nullptr;
+thread_local TWynikiDoZatwierdzenia* gWyniki = nullptr;
+
+std::string KatalogPliku(const std::string& aPlik) {
+  const fs::path katalog = fs::path(aPlik).parent_path();
+  return katalog.empty() ? std::string(".") : katalog.string();
 }
 
-TStrazWyjscia::TStrazWyjscia(std::string aPlik) : fPlik(std::move(aPlik)), fPoprzednia(gStraz) { gStraz = this; }
+// An output name that is a link stands for the file it points to: that file
+// is replaced, the link stays.
+std::string PlikDocelowy(const std::string& aPlik) {
+  std::error_code ec;
+  if (!fs::is_symlink(aPlik, ec)) return aPlik;
+  const fs::path cel = fs::weakly_canonical(aPlik, ec);
+  return ec ? aPlik : cel.string();
+}
 
-TStrazWyjscia::~TStrazWyjscia() { gStraz = fPoprzednia; }
+// A name of the file system that is no regular file and no folder: a device,
+// a pipe. It cannot be replaced, only written.
+bool JestUrzadzeniem(const std::string& aPlik) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(aPlik, ec);
+  return !ec && fs::exists(st) && !fs::is_regular_file(st) && !fs::is_directory(st);
+}
+
+}  // namespace
 
 TCzytnikLinii::TCzytnikLinii(const std::string& aPlik) : fNazwa(aPlik), fBufor(ROZMIAR_BUFORA) {
   if (KatalogIstnieje(aPlik)) throw EBlad("Nie można otworzyć pliku: " + aPlik + "\r\n" + OpisBleduSystemu(EISDIR));
@@ -73,27 +97,49 @@ long long PoliczLinie(const std::string& aPlik) {
   return PoliczLinie(czytnik);
 }
 
-TPlikWyjsciowy::TPlikWyjsciowy(const std::string& aPlik) : fNazwa(aPlik) {
-  if (KatalogIstnieje(aPlik)) throw EBlad("Nie można utworzyć pliku: " + aPlik + "\r\n" + OpisBleduSystemu(EISDIR));
-  fPlik = std::fopen(aPlik.c_str(), "wb");
-  if (!fPlik) throw EBlad("Nie można utworzyć pliku: " + aPlik + "\r\n" + OpisBleduSystemu(errno));
-  // The same file may be reached by another spelling of its name.
-  for (TStrazWyjscia* s = gStraz; s; s = s->fPoprzednia) {
-    std::error_code ec;
-    if (s->fPlik == aPlik || std::filesystem::equivalent(s->fPlik, aPlik, ec)) s->fOtwarty = true;
+TPlikWyjsciowy::TPlikWyjsciowy(const std::string& aPlik, TZapis aZapis)
+    : fNazwa(aPlik), fDocelowy(PlikDocelowy(aPlik)), fZapis(aZapis) {
+  const auto nieMozna = [&](int aKod) {
+    throw EBlad("Nie można utworzyć pliku: " + fNazwa + "\r\n" + OpisBleduSystemu(aKod));
+  };
+  if (KatalogIstnieje(fDocelowy)) nieMozna(EISDIR);
+  if (JestUrzadzeniem(fDocelowy)) {
+    fPlik = OtworzPlikSystemowy(fDocelowy, "wb");
+    if (!fPlik) nieMozna(errno);
+    return;
   }
+  // A file its owner made read-only is not replaced behind their back.
+  if (PlikIstnieje(fDocelowy) && !MoznaZapisac(fDocelowy)) nieMozna(EACCES);
+  fPlik = UtworzPlikTymczasowy(KatalogPliku(fDocelowy), fTymczasowy);
+  if (!fPlik) nieMozna(errno);
+  KopiujUprawnienia(fDocelowy, fPlik);
 }
 
 TPlikWyjsciowy::~TPlikWyjsciowy() {
   if (fPlik) std::fclose(fPlik);
+  Odrzuc();
 }
 
-void TPlikWyjsciowy::Blad(int aKod) { throw EBlad("Błąd zapisu pliku: " + fNazwa + "\r\n" + OpisBleduSystemu(aKod)); }
+void TPlikWyjsciowy::Odrzuc() {
+  if (fTymczasowy.empty()) return;
+  std::error_code ec;
+  fs::remove(fTymczasowy, ec);
+  fTymczasowy.clear();
+}
+
+void TPlikWyjsciowy::Blad(int aKod) {
+  fBlad = true;
+  throw EBladZapisu("Błąd zapisu pliku: " + fNazwa + "\r\n" + OpisBleduSystemu(aKod));
+}
+
+void TPlikWyjsciowy::Pisz(std::string_view aTekst) {
+  if (!fPlik || fBlad) Blad(EBADF);
+  if (std::fwrite(aTekst.data(), 1, aTekst.size(), fPlik) != aTekst.size()) Blad(errno);
+}
 
 void TPlikWyjsciowy::PiszLinie(std::string_view aLinia) {
-  if (!fPlik) Blad(EBADF);
-  if (std::fwrite(aLinia.data(), 1, aLinia.size(), fPlik) != aLinia.size() || std::fwrite("\r\n", 1, 2, fPlik) != 2)
-    Blad(errno);
+  Pisz(aLinia);
+  Pisz("\r\n");
   ++fLinii;
 }
 
@@ -101,13 +147,59 @@ void TPlikWyjsciowy::Zamknij() {
   if (!fPlik) return;
   std::FILE* plik = fPlik;
   fPlik = nullptr;
-  const bool bladZapisu = std::ferror(plik) != 0;
-  const int kod = errno;
-  if (std::fclose(plik) != 0 || bladZapisu) Blad(bladZapisu ? kod : errno);
+  if (fBlad) {
+    std::fclose(plik);
+    Odrzuc();
+    return;
+  }
+  int kod = ZapiszNaDysk(plik);
+  if (std::fclose(plik) != 0 && kod == 0) kod = errno;
+  if (kod != 0) {
+    Odrzuc();
+    Blad(kod);
+  }
+  if (fTymczasowy.empty()) return;  // a device, written in place
+  if (fZapis == TZapis::ZPrzebiegiem && gWyniki) {
+    gWyniki->fOczekujace.push_back({fTymczasowy, fDocelowy, fNazwa});
+    fTymczasowy.clear();
+    return;
+  }
+  if (const int blad = ZamienPlik(fTymczasowy, fDocelowy)) {
+    Odrzuc();
+    Blad(blad);
+  }
+  fTymczasowy.clear();
+  ZapiszKatalogNaDysk(KatalogPliku(fDocelowy));
 }
 
-void ZapiszLinie(const std::string& aPlik, const std::vector<std::string>& aLinie) {
-  TPlikWyjsciowy plik(aPlik);
+TWynikiDoZatwierdzenia::TWynikiDoZatwierdzenia() : fPoprzednie(gWyniki) { gWyniki = this; }
+
+TWynikiDoZatwierdzenia::~TWynikiDoZatwierdzenia() {
+  gWyniki = fPoprzednie;
+  for (const auto& o : fOczekujace) {
+    std::error_code ec;
+    fs::remove(o.tymczasowy, ec);
+  }
+}
+
+void TWynikiDoZatwierdzenia::Zatwierdz() {
+  std::vector<std::string> katalogi;
+  while (!fOczekujace.empty()) {
+    const TOczekujacy o = fOczekujace.front();
+    fOczekujace.erase(fOczekujace.begin());
+    if (const int blad = ZamienPlik(o.tymczasowy, o.docelowy)) {
+      std::error_code ec;
+      fs::remove(o.tymczasowy, ec);
+      throw EBladZapisu("Błąd zapisu pliku: " + o.nazwa + "\r\n" + OpisBleduSystemu(blad));
+    }
+    const std::string katalog = KatalogPliku(o.docelowy);
+    if (std::find(katalogi.begin(), katalogi.end(), katalog) == katalogi.end()) katalogi.push_back(katalog);
+  }
+  for (const auto& k : katalogi) ZapiszKatalogNaDysk(k);
+}
+
+void ZapiszLinie(const std::string& aPlik, const std::vector<std::string>& aLinie, TZapis aZapis) {
+  TPlikWyjsciowy plik(aPlik, aZapis);
   for (const auto& linia : aLinie) plik.PiszLinie(linia);
   plik.Zamknij();
 }

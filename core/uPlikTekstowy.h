@@ -35,45 +35,77 @@ class TCzytnikLinii {
 long long PoliczLinie(TCzytnikLinii& aCzytnik);
 long long PoliczLinie(const std::string& aPlik);
 
+// When a closed output takes its name.
+enum class TZapis {
+  // With the other outputs of the run, when the run commits them
+  // (TWynikiDoZatwierdzenia); at once when no run is collecting outputs.
+  ZPrzebiegiem,
+  // As soon as it is closed: files that are no output of a conversion.
+  Natychmiast,
+};
+
+// An output file. It is written under a private temporary name in the
+// folder of its final name and takes that name in one step only when it is
+// complete and on disk: until then an older file of that name stays as it
+// was, and nobody can read a half-written output under it. An output that
+// is never closed goes away. A name that is a device (not a regular file) is
+// written in place.
 class TPlikWyjsciowy {
  public:
-  // Creates the file empty (an existing one is overwritten); throws EBlad.
-  explicit TPlikWyjsciowy(const std::string& aPlik);
+  // Throws EBlad when the file cannot be created.
+  explicit TPlikWyjsciowy(const std::string& aPlik, TZapis aZapis = TZapis::ZPrzebiegiem);
   ~TPlikWyjsciowy();
   TPlikWyjsciowy(const TPlikWyjsciowy&) = delete;
   TPlikWyjsciowy& operator=(const TPlikWyjsciowy&) = delete;
 
-  void PiszLinie(std::string_view aLinia);  // appends CR LF; throws EBlad
-  void Zamknij();                            // throws EBlad when the data did not reach the disk
+  void PiszLinie(std::string_view aLinia);  // appends CR LF; throws EBladZapisu
+  void Pisz(std::string_view aTekst);       // as it is; throws EBladZapisu
+  // Pushes the data to disk, closes the file and gives it its name (or hands
+  // it to the run's commit). Throws EBladZapisu when the data did not reach
+  // the disk. After a write error it only throws the file away: that error
+  // has been raised once already.
+  void Zamknij();
   const std::string& Nazwa() const { return fNazwa; }
   long long Linii() const { return fLinii; }  // lines written
 
  private:
-  void Blad(int aKod);
-  std::string fNazwa;
+  [[noreturn]] void Blad(int aKod);
+  void Odrzuc();
+  std::string fNazwa;       // as given: the name messages speak of
+  std::string fDocelowy;    // the file it becomes (the target of a link)
+  std::string fTymczasowy;  // empty when written in place
   std::FILE* fPlik = nullptr;
   long long fLinii = 0;
+  bool fBlad = false;
+  TZapis fZapis;
 };
 
-// Watches one output name while it lives: tells whether a TPlikWyjsciowy of
-// this thread created or truncated that file meanwhile. A failed run deletes
-// only an output it touched itself, never an older one it did not open.
-class TStrazWyjscia {
+// The outputs of one run. While it lives, the outputs this thread closes
+// wait under their temporary names; Zatwierdz gives them all their names.
+// What it did not commit goes away with it, so a failed, aborted or killed
+// run leaves every output name as it found it.
+class TWynikiDoZatwierdzenia {
  public:
-  explicit TStrazWyjscia(std::string aPlik);
-  ~TStrazWyjscia();
-  TStrazWyjscia(const TStrazWyjscia&) = delete;
-  TStrazWyjscia& operator=(const TStrazWyjscia&) = delete;
-  bool Otwarty() const { return fOtwarty; }
+  TWynikiDoZatwierdzenia();
+  ~TWynikiDoZatwierdzenia();
+  TWynikiDoZatwierdzenia(const TWynikiDoZatwierdzenia&) = delete;
+  TWynikiDoZatwierdzenia& operator=(const TWynikiDoZatwierdzenia&) = delete;
+
+  // Gives every waiting output its name, in the order they were closed, and
+  // keeps the names on disk. Throws EBladZapisu naming an output that could
+  // not take its name.
+  void Zatwierdz();
 
  private:
   friend class TPlikWyjsciowy;
-  std::string fPlik;
-  bool fOtwarty = false;
-  TStrazWyjscia* fPoprzednia;
+  struct TOczekujacy {
+    std::string tymczasowy, docelowy, nazwa;
+  };
+  std::vector<TOczekujacy> fOczekujace;
+  TWynikiDoZatwierdzenia* fPoprzednie;
 };
 
 // Writes lines each followed by CR LF into a new file; throws EBlad.
-void ZapiszLinie(const std::string& aPlik, const std::vector<std::string>& aLinie);
+void ZapiszLinie(const std::string& aPlik, const std::vector<std::string>& aLinie, TZapis aZapis = TZapis::ZPrzebiegiem);
 // The whole file as bytes; throws EBlad.
 std::string CzytajPlik(const std::string& aPlik);

@@ -4,10 +4,13 @@
 #include <sys/statvfs.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "core/uBledy.h"
+#include "core/uPlatforma.h"
 #include "core/uTekst.h"
 #include "core/uUslugi.h"
 
@@ -187,62 +190,72 @@ std::string OpisBleduSystemu(int aKod) {
     case ENOTDIR: return "Nie można odnaleźć określonej ścieżki.";
     case EEXIST: return "Plik już istnieje.";
     case EIO: return "Błąd wejścia/wyjścia urządzenia.";
+    case EFBIG: return "Plik jest za duży.";
+    case ENAMETOOLONG: return "Nazwa pliku jest za długa.";
     default: break;
   }
   const char* opis = std::strerror(aKod);
   return opis ? std::string(opis) : "Error in GetErrorString(" + std::to_string(aKod) + ") : " + std::to_string(errno);
 }
 
+std::string KopiaTymczasowa(const std::string& aZrodlo, const std::string& aCel) {
+  if (CzyDyskietka(aZrodlo) && !NapedGotowy(aZrodlo[0])) throw EBlad("Brak dyskietki źródłowej w stacji.");
+  if (!PlikIstnieje(aZrodlo)) throw EBlad("Brak pliku źródłowego.");
+  const std::uint64_t rozmiar = RozmiarPliku64(aZrodlo);
+  if (CzyDyskietka(aCel)) {
+    if (!NapedGotowy(aCel[0])) throw EBlad("Brak dyskietki w stacji.");
+    if (WolneMiejsceNapedu(aCel[0]) < static_cast<std::int64_t>(rozmiar) + 100) throw EBlad("Brak miejsca na dyskietce.");
+  } else {
+    const std::int64_t wolneKB = WolneMiejsceKB(aCel);
+    if (wolneKB > 0 && wolneKB < static_cast<std::int64_t>(rozmiar / 1024)) throw EBlad("Brak miejsca na dysku docelowym.");
+  }
+  if (KatalogIstnieje(aCel)) throw EBlad(OpisBleduSystemu(EISDIR));
+
+  std::FILE* z = OtworzPlikSystemowy(aZrodlo, "rb");
+  if (!z) throw EBlad(OpisBleduSystemu(errno));
+  std::string tymczasowy;
+  std::FILE* c = UtworzPlikTymczasowy(fs::path(aCel).parent_path().string(), tymczasowy);
+  if (!c) {
+    const int kod = errno;
+    std::fclose(z);
+    throw EBlad(OpisBleduSystemu(kod));
+  }
+  int kod = 0;
+  std::vector<char> bufor(1 << 16);
+  std::size_t ile = 0;
+  while (kod == 0 && (ile = std::fread(bufor.data(), 1, bufor.size(), z)) > 0)
+    if (std::fwrite(bufor.data(), 1, ile, c) != ile) kod = errno ? errno : EIO;
+  if (kod == 0 && std::ferror(z)) kod = EIO;
+  std::fclose(z);
+  if (kod == 0) kod = ZapiszNaDysk(c);
+  if (std::fclose(c) != 0 && kod == 0) kod = errno;
+  std::error_code ec;
+  if (kod == 0 && RozmiarPliku64(tymczasowy) != rozmiar) {
+    fs::remove(tymczasowy, ec);
+    throw EBlad("Rozmiar po skopiowaniu pliku jest różny od rozmiaru pliku źródłowego.");
+  }
+  if (kod != 0) {
+    fs::remove(tymczasowy, ec);
+    throw EBlad(OpisBleduSystemu(kod));
+  }
+  return tymczasowy;
+}
+
 bool KopiujPlik(const std::string& aZrodlo, const std::string& aCel, bool aKasujTylkoDoOdczytu) {
-  std::string powod = "Nieznany błąd.";
-  bool wynik = false;
-  [&] {
-    if (CzyDyskietka(aZrodlo) && !NapedGotowy(aZrodlo[0])) {
-      powod = "Brak dyskietki źródłowej w stacji.";
-      return;
+  try {
+    if (!aKasujTylkoDoOdczytu && PlikIstnieje(aCel) && TylkoDoOdczytu(aCel)) throw EBlad(OpisBleduSystemu(EACCES));
+    const std::string tymczasowy = KopiaTymczasowa(aZrodlo, aCel);
+    // The copy takes the name in one step: aCel is the old file or the whole new one.
+    if (const int kod = ZamienPlik(tymczasowy, aCel)) {
+      std::error_code ec;
+      fs::remove(tymczasowy, ec);
+      throw EBlad(OpisBleduSystemu(kod));
     }
-    if (!PlikIstnieje(aZrodlo)) {
-      powod = "Brak pliku źródłowego.";
-      return;
-    }
-    const std::uint64_t rozmiar = RozmiarPliku64(aZrodlo);
-    if (CzyDyskietka(aCel)) {
-      if (!NapedGotowy(aCel[0])) {
-        powod = "Brak dyskietki w stacji.";
-        return;
-      }
-      const std::int64_t wolne = WolneMiejsceNapedu(aCel[0]);
-      if (wolne < static_cast<std::int64_t>(rozmiar) + 100) {
-        powod = "Brak miejsca na dyskietce.";
-        return;
-      }
-    } else {
-      const std::int64_t wolneKB = WolneMiejsceKB(aCel);
-      if (wolneKB > 0 && wolneKB < static_cast<std::int64_t>(rozmiar / 1024)) {
-        powod = "Brak miejsca na dysku docelowym.";
-        return;
-      }
-    }
-    if (aKasujTylkoDoOdczytu && PlikIstnieje(aCel) && TylkoDoOdczytu(aCel) && !UstawTylkoDoOdczytu(aCel, false)) {
-      powod = "Plik posiada atrybut 'tylko do odczytu' i nie można go usunąć.";
-      return;
-    }
-    std::error_code ec;
-    fs::copy_file(aZrodlo, aCel, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-      powod = OpisBleduSystemu(ec.value());
-      return;
-    }
-    if (!PlikIstnieje(aCel)) {
-      powod = "Nie odnaleziono pliku po skopiowaniu.";
-      return;
-    }
-    if (RozmiarPliku64(aCel) != rozmiar) {
-      powod = "Rozmiar po skopiowaniu pliku jest różny od rozmiaru pliku źródłowego.";
-      return;
-    }
-    wynik = true;
-  }();
-  if (!wynik) KomBlad("Błąd kopiowania pliku: " + NazwaZeSciezki(aZrodlo) + "\r\r" + powod);
-  return wynik;
+    const fs::path katalog = fs::path(aCel).parent_path();
+    ZapiszKatalogNaDysk(katalog.empty() ? "." : katalog.string());
+    return true;
+  } catch (const EBlad& e) {
+    KomBlad("Błąd kopiowania pliku: " + NazwaZeSciezki(aZrodlo) + "\r\r" + e.what());
+    return false;
+  }
 }

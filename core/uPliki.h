@@ -27,8 +27,13 @@ bool TylkoDoOdczytu(const std::string& aPlik);
 // Deletes the file if it exists; throws EBlad("Błąd podczas usuwania pliku: X.").
 void UsunPlik(const std::string& aPlik);
 // Copies with checks; on failure shows "Błąd kopiowania pliku: ..." with
-// KomBlad and returns false.
+// KomBlad and returns false. aCel is at every moment the old file or the
+// whole copy, never a part of it.
 bool KopiujPlik(const std::string& aZrodlo, const std::string& aCel, bool aKasujTylkoDoOdczytu);
+// The first step of KopiujPlik: a copy of aZrodlo under a new temporary name
+// in the folder of aCel, on disk; returns that name. Throws EBlad with the
+// reason when the copy cannot be made (nothing is left behind then).
+std::string KopiaTymczasowa(const std::string& aZrodlo, const std::string& aCel);
 // Drive letters exist only in names given as "A:..."; this platform has no
 // floppy drives, so such a drive is never ready.
 bool CzyDyskietka(std::string_view aSciezka);

@@ -105,11 +105,15 @@ constexpr std::array<char, 256> DUZE_CP1250 = ZbudujDuze();
 
 }  // namespace
 
+void KonwertujZnakiWMiejscu(char* aTekst, std::size_t aDlugosc, int aZ, int aNa) {
+  if (aZ < 0 || aZ > 3 || aNa < 0 || aNa > 3) return;
+  const auto& mapa = Mapy()[static_cast<std::size_t>(aZ)][static_cast<std::size_t>(aNa)];
+  for (std::size_t i = 0; i < aDlugosc; ++i) aTekst[i] = static_cast<char>(mapa[static_cast<std::uint8_t>(aTekst[i])]);
+}
+
 std::string KonwertujZnaki(std::string_view aTekst, int aZ, int aNa) {
   std::string wynik(aTekst);
-  if (aZ < 0 || aZ > 3 || aNa < 0 || aNa > 3) return wynik;
-  const auto& mapa = Mapy()[static_cast<std::size_t>(aZ)][static_cast<std::size_t>(aNa)];
-  for (char& c : wynik) c = static_cast<char>(mapa[static_cast<std::uint8_t>(c)]);
+  KonwertujZnakiWMiejscu(wynik.data(), wynik.size(), aZ, aNa);
   return wynik;
 }
 
@@ -128,15 +132,15 @@ std::string Cp1250NaUtf8(std::string_view aTekst) {
   return wynik;
 }
 
-std::string Utf8NaCp1250(std::string_view aTekst) {
-  std::string wynik;
-  wynik.reserve(aTekst.size());
+std::size_t Utf8NaCp1250WMiejscu(char* aTekst, std::size_t aDlugosc) {
   const auto& odw = Odwrotna();
-  std::size_t i = 0;
-  while (i < aTekst.size()) {
+  // Each character takes one byte where it took one to four: what is
+  // written never overtakes what is still to be read.
+  std::size_t i = 0, w = 0;
+  while (i < aDlugosc) {
     const auto b = static_cast<std::uint8_t>(aTekst[i]);
     if (b < 0x80) {
-      wynik.push_back(static_cast<char>(b));
+      aTekst[w++] = static_cast<char>(b);
       ++i;
       continue;
     }
@@ -152,21 +156,31 @@ std::string Utf8NaCp1250(std::string_view aTekst) {
       dl = 4;
       kod = b & 0x07u;
     }
-    bool dobry = dl != 0 && i + dl <= aTekst.size();
+    bool dobry = dl != 0 && i + dl <= aDlugosc;
     for (std::size_t k = 1; dobry && k < dl; ++k) {
       const auto n = static_cast<std::uint8_t>(aTekst[i + k]);
       if ((n & 0xC0) != 0x80) dobry = false;
       kod = (kod << 6) | (n & 0x3Fu);
     }
+    // A character written in more bytes than it needs is no UTF-8: "\xC0\x89"
+    // would otherwise bring a TAB (or a line break) into a text that had none.
+    static constexpr std::uint32_t NAJMNIEJ[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (dobry && kod < NAJMNIEJ[dl]) dobry = false;
     if (!dobry) {
-      wynik.push_back('?');
+      aTekst[w++] = '?';
       ++i;
       continue;
     }
     const std::uint8_t bajt = kod < odw.bajt.size() ? odw.bajt[kod] : 0;
-    wynik.push_back(bajt != 0 ? static_cast<char>(bajt) : '?');
+    aTekst[w++] = bajt != 0 ? static_cast<char>(bajt) : '?';
     i += dl;
   }
+  return w;
+}
+
+std::string Utf8NaCp1250(std::string_view aTekst) {
+  std::string wynik(aTekst);
+  wynik.resize(Utf8NaCp1250WMiejscu(wynik.data(), wynik.size()));
   return wynik;
 }
 

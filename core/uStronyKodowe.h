@@ -16,11 +16,14 @@ extern const std::array<std::array<std::uint8_t, 4>, 18> TabelaZnakowPL;
 // Replaces each byte found in column aZ by the byte of column aNa of the
 // first row that holds it; the length never changes.
 std::string KonwertujZnaki(std::string_view aTekst, int aZ, int aNa);
+void KonwertujZnakiWMiejscu(char* aTekst, std::size_t aDlugosc, int aZ, int aNa);
 std::string Cp852NaCp1250(std::string_view aTekst);
 
 std::string Cp1250NaUtf8(std::string_view aTekst);
 // Characters that Windows-1250 lacks become "?". Invalid UTF-8 bytes too.
 std::string Utf8NaCp1250(std::string_view aTekst);
+// The same where the text lies (the result is never longer); its new length.
+std::size_t Utf8NaCp1250WMiejscu(char* aTekst, std::size_t aDlugosc);
 
 // Upper case of Windows-1250 text, Polish (and other Central European)
 // letters included.

@@ -22,25 +22,25 @@ TParametry CzytajParametry(const std::vector<std::string>& aArgumenty, TUstawien
     if (opcja == "-H") {
       p.fStartHidden = true;
     } else if (opcja == "-IN") {
-      aUstawienia.PlikFrom(ZamienTekst("\"", "", wartosc(i)));
+      aUstawienia.PrzypnijIni("PLIK_FROM", ZamienTekst("\"", "", wartosc(i)));
       p.fPodanoPlikInWParam = true;
     } else if (opcja == "-OUT") {
-      aUstawienia.PlikTo(ZamienTekst("\"", "", wartosc(i)));
+      aUstawienia.PrzypnijIni("PLIK_TO", ZamienTekst("\"", "", wartosc(i)));
     } else if (opcja == "-F") {
       // A position outside the list, once stored, would fail every later call without "-f".
       const auto nr = ParsujLiczbeCalkowita(wartosc(i));
       if (nr && FormatNaPozycji(*nr))
-        aUstawienia.FormatSave(*nr);
+        aUstawienia.PrzypnijIni("RODZAJ_IMPORT_Z", std::to_string(*nr));
       else
         p.fBladFormatu = "-f: pozycja formatu musi być liczbą od 0 do " + std::to_string(ListaFormatow().size() - 1);
     } else if (opcja == "-ASK") {
-      aUstawienia.AskPlikFrom(true);
+      aUstawienia.PrzypnijIni("ASK", "1");
     } else if (opcja == "-RAPORT") {
       p.fPlikRaportu = wartosc(i);
     } else if (opcja == "-AUTO") {
       const std::string tekst = wartosc(i);
       if (tekst == "0" || tekst == "1")
-        aUstawienia.AutoStart(tekst == "1");
+        aUstawienia.PrzypnijIni("AUTO_START", tekst);
       else
         p.fUwagi.push_back("-auto: wartość musi być 0 lub 1 (podano: \"" + tekst + "\"); AUTO_START bez zmian.");
     } else if (i > 0 && !jestWartoscia && opcja.size() > 1 && opcja[0] == '-') {
@@ -54,7 +54,11 @@ TParametry CzytajParametry(const std::vector<std::string>& aArgumenty, TUstawien
 void ZapiszCB(TUstawienia& aUstawienia) { aUstawienia.ZapiszIni("FORMAT_LIST", EksportListyFormatow()); }
 
 void ZapiszPrzyZamknieciu(TUstawienia& aUstawienia, int aPozycja) {
-  aUstawienia.IleKopi(aUstawienia.IleKopi());
+  // One step: a number another process stores meanwhile is not overwritten.
+  aUstawienia.ZmienIni("ILE_KOPII", [](const std::string& aStara) {
+    const auto liczba = ParsujLiczbeCalkowita(aStara);
+    return std::to_string(liczba ? *liczba : 5);
+  });
   aUstawienia.FormatSave(aPozycja);
 }
 

@@ -23,7 +23,9 @@ struct TParametry {
   std::optional<std::string> fPlikRaportu;
 };
 
-// aArgumenty[0] is the program's own path, as the platform passes it.
+// aArgumenty[0] is the program's own path, as the platform passes it. The
+// values of the options are stored for later starts and kept for this one
+// (TUstawienia::PrzypnijIni): another program's start cannot change them.
 TParametry CzytajParametry(const std::vector<std::string>& aArgumenty, TUstawienia& aUstawienia);
 
 // "-f" list positions and other integers given as text.

@@ -1,9 +1,11 @@
 #include "shell/uPrzebieg.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 
+#include "core/uPlatforma.h"
 #include "core/uPlikTekstowy.h"
 #include "core/uPliki.h"
 #include "core/uStronyKodowe.h"
@@ -32,6 +34,14 @@ bool TenSamPlik(const std::string& a, const std::string& b) {
   return fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec);
 }
 
+// The same file, also when one of them or both do not exist yet.
+bool TaSamaNazwa(const std::string& a, const std::string& b) {
+  if (TenSamPlik(a, b)) return true;
+  std::error_code ea, eb;
+  const fs::path pa = fs::weakly_canonical(a, ea), pb = fs::weakly_canonical(b, eb);
+  return !ea && !eb && pa == pb;
+}
+
 fs::path KatalogPliku(const std::string& aPlik) {
   const fs::path katalog = fs::path(aPlik).parent_path();
   return katalog.empty() ? fs::path(".") : katalog;
@@ -52,6 +62,18 @@ bool NazwaKopiiWejscia(const std::string& aWejscie, const std::string& aWyjscie)
     if (c < '0' || c > '9') return false;
   std::error_code ec;
   return fs::equivalent(KatalogPliku(kopia1), KatalogPliku(aWyjscie), ec);
+}
+
+// A file that holds no byte. Its reported size does not say it: files of
+// some file systems (/proc) report 0 and hold data.
+bool PlikPusty(const std::string& aPlik) {
+  if (!PlikIstnieje(aPlik)) return false;
+  std::FILE* plik = OtworzPlikSystemowy(aPlik, "rb");
+  if (!plik) return false;
+  char bajt;
+  const bool pusty = std::fread(&bajt, 1, 1, plik) == 0 && !std::ferror(plik);
+  std::fclose(plik);
+  return pusty;
 }
 
 // What a run that writes must refuse before it writes anything; the message.
@@ -111,23 +133,57 @@ std::string NazwaKopii(const std::string& aPlik, int aNr) {
   return aPlik.substr(0, kropka) + przyrostek;
 }
 
-void ZrobKopie(const std::string& aPlik, int aIleKopii, bool aKasujPlikFrom) {
-  for (int k = aIleKopii - 1; k >= 0; --k) {
-    const std::string cel = NazwaKopii(aPlik, k + 1);
-    const std::string zrodlo = k == 0 ? aPlik : NazwaKopii(aPlik, k);
-    UsunPlik(cel);
-    bool skopiowany = false;
-    if (PlikIstnieje(zrodlo)) {
-      if (k == 0) {
-        skopiowany = KopiujPlik(zrodlo, cel, true);
-      } else {
-        std::error_code ec;
-        fs::rename(zrodlo, cel, ec);  // a failed rename only loses an old copy
-      }
-    }
-    // The input goes only when its newest copy is safe.
-    if (k == 0 && aKasujPlikFrom && skopiowany) UsunPlik(aPlik);
+bool ZrobKopie(const std::string& aPlik, int aIleKopii, bool aKasujPlikFrom) {
+  if (aIleKopii <= 0 || !PlikIstnieje(aPlik)) return true;
+  const std::string kopia1 = NazwaKopii(aPlik, 1);
+  std::string tymczasowa;
+  try {
+    // Copy 1 is made whole and on disk under a name of its own first: a copy
+    // that fails (a full disk, a folder we may not write) leaves the older
+    // copies as they were and the input where it is.
+    tymczasowa = KopiaTymczasowa(aPlik, kopia1);
+  } catch (const std::exception& e) {
+    KomBlad("Błąd kopiowania pliku: " + NazwaZeSciezki(aPlik) + "\r\r" + e.what(), 100);
+    return false;
   }
+  // Each older copy moves one number on. It keeps its own name until the
+  // next one takes it over, so that at no moment a copy number is missing
+  // (where the file system has no second names, it is renamed instead).
+  for (int k = aIleKopii - 1; k >= 1; --k) {
+    const std::string zrodlo = NazwaKopii(aPlik, k), cel = NazwaKopii(aPlik, k + 1);
+    if (!PlikIstnieje(zrodlo)) continue;
+    const std::string druga = (KatalogPliku(cel) / NazwaTymczasowa()).string();
+    if (DodajNazwePliku(zrodlo, druga) == 0 ? ZamienPlik(druga, cel) != 0 : ZamienPlik(zrodlo, cel) != 0) {
+      std::error_code ec;
+      fs::remove(druga, ec);  // a failed rename only loses an old copy
+    }
+  }
+  if (const int kod = ZamienPlik(tymczasowa, kopia1)) {
+    std::error_code ec;
+    fs::remove(tymczasowa, ec);
+    KomBlad("Błąd kopiowania pliku: " + NazwaZeSciezki(aPlik) + "\r\r" + OpisBleduSystemu(kod), 100);
+    return false;
+  }
+  ZapiszKatalogNaDysk(KatalogPliku(kopia1).string());
+  // The input goes only when its newest copy is safe on disk.
+  if (aKasujPlikFrom) {
+    try {
+      UsunPlik(aPlik);
+    } catch (const std::exception& e) {
+      KomBlad(e.what(), 100);
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<std::string> SprawdzPlikRaportu(const std::string& aRaport, const std::string& aWejscie,
+                                              const std::string& aWyjscie) {
+  if (TaSamaNazwa(aRaport, aWejscie)) return "Plik raportu nie może być plikiem wejściowym: " + aRaport;
+  if (TaSamaNazwa(aRaport, aWyjscie)) return "Plik raportu nie może być plikiem wynikowym: " + aRaport;
+  if (NazwaKopiiWejscia(aWejscie, aRaport))
+    return "Plik raportu nie może mieć nazwy kopii zapasowej pliku wejściowego: " + aRaport;
+  return std::nullopt;
 }
 
 TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const TFlagiPrzebiegu& aFlagi,
@@ -176,15 +232,23 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
     return TWynikPrzebiegu::NieRozpoczety;
   }
 
-  // Only an output this run created or truncated is deleted after a failure.
-  const TStrazWyjscia straz(aUstawienia.PlikTo());
+  // An empty file is no statement of any format.
+  if (PlikPusty(aUstawienia.PlikFrom())) {
+    KomBlad("Plik wejściowy jest pusty: " + aUstawienia.PlikFrom(), 100);
+    KomBlad(TEKST_NIEPOWODZENIA, 100);
+    return TWynikPrzebiegu::Niepowodzenie;
+  }
+
   bool wynik = false;
   bool raportMaWpisy = false;
-  bool skonczona = false;
   bool przerwana = false;
   TZapisano zapisano;
   std::string niePasuje;
   try {
+    // The outputs wait under temporary names until the conversion has
+    // succeeded: a failed, aborted or killed run leaves the output names as
+    // they were.
+    TWynikiDoZatwierdzenia wyniki;
     try {
       wynik = konwersja->Przetworz(aUstawienia, aOkno);
       raportMaWpisy = konwersja->RaportMaWpisy();
@@ -192,46 +256,35 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
       // An abort leaves an incomplete output: it is no success.
       przerwana = aOkno.Przerwij();
       if (przerwana) wynik = false;
-      skonczona = true;
     } catch (...) {
       aOkno.KoniecPostepu();
       throw;
     }
     aOkno.KoniecPostepu();
+    konwersja.reset();
     // Nothing written from a file of another format is no success: the
     // bookkeeper learns which format the file looks like.
     if (wynik && zapisano.linii == 0) niePasuje = NiePasujeDoFormatu(aUstawienia.PlikFrom(), *format);
     if (!niePasuje.empty()) wynik = false;
-    if (wynik) ZrobKopie(aUstawienia.PlikFrom(), aUstawienia.IleKopi(), aUstawienia.KasujPlikFrom());
+    if (wynik) wyniki.Zatwierdz();
   } catch (const std::exception& e) {
     konwersja.reset();
-    // An output cut short by the error must not be imported by mistake.
-    if (!skonczona && straz.Otwarty()) {
-      try {
-        UsunPlik(aUstawienia.PlikTo());
-      } catch (const std::exception&) {
-      }
-    }
     KomBlad(e.what(), 100);
     return TWynikPrzebiegu::Niepowodzenie;
   }
-  konwersja.reset();
 
   if (!wynik) {
-    try {
-      if (straz.Otwarty()) UsunPlik(aUstawienia.PlikTo());
-    } catch (const std::exception& e) {
-      KomBlad(e.what(), 100);
-    }
     if (przerwana)
       KomInformacja(TEKST_PRZERWANIA, 100);
     else
       KomBlad(niePasuje.empty() ? std::string(TEKST_NIEPOWODZENIA) : niePasuje + "\r\n" + TEKST_NIEPOWODZENIA, 100);
     return TWynikPrzebiegu::Niepowodzenie;
   }
+  // The outputs are on disk: only now may the input go.
+  const bool kopie = ZrobKopie(aUstawienia.PlikFrom(), aUstawienia.IleKopi(), aUstawienia.KasujPlikFrom());
   if (aZapisano) *aZapisano = zapisano;
   if (!aFlagi.fStartHidden && !aFlagi.fTest) KomInformacja(TekstSukcesu(zapisano, aUstawienia.PlikTo()), 100);
-  return raportMaWpisy ? TWynikPrzebiegu::SukcesZRaportem : TWynikPrzebiegu::Sukces;
+  return raportMaWpisy || !kopie ? TWynikPrzebiegu::SukcesZRaportem : TWynikPrzebiegu::Sukces;
 }
 
 std::string LiczbaZOdmiana(long long aIle, const char* aJeden, const char* aKilka, const char* aWiele) {

@@ -1,8 +1,10 @@
 #pragma once
 // One conversion run: reads the names and the format from the settings,
-// drives the converter of the selected format, then keeps backup copies of
-// the input (and may delete it) or removes a failed output.
+// drives the converter of the selected format, puts its outputs in place
+// when it succeeded (a failed run leaves the output names untouched), then
+// keeps backup copies of the input and may delete it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,7 @@ struct TFlagiPrzebiegu {
 
 enum class TWynikPrzebiegu {
   Sukces,            // converted
-  SukcesZRaportem,   // converted, and the report lists values that did not convert
+  SukcesZRaportem,   // converted, with warnings: the report lists values that did not convert, or a backup failed
   Niepowodzenie,     // the conversion failed, was stopped by the user or ended by an error
   NieRozpoczety,     // no format, no input, no output name: nothing was done
 };
@@ -52,8 +54,15 @@ TWynikPrzebiegu MakeAll(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, const T
 // like a backup (".bk" + digits) gets the suffix appended, so its own
 // rotation can never reach it.
 std::string NazwaKopii(const std::string& aPlik, int aNr);
-// Rotates the backups of the input and deletes it when asked and copy 1 was made.
-void ZrobKopie(const std::string& aPlik, int aIleKopii, bool aKasujPlikFrom);
+// Rotates the backups of the input and deletes it when asked and copy 1 was
+// made. False, with the message shown, when copy 1 could not be made (the
+// older copies and the input then stay as they were) or the input could not
+// be deleted.
+bool ZrobKopie(const std::string& aPlik, int aIleKopii, bool aKasujPlikFrom);
+// The message when a report document written to aRaport would replace the
+// input, the output or a backup copy of the input; nothing when it may go there.
+std::optional<std::string> SprawdzPlikRaportu(const std::string& aRaport, const std::string& aWejscie,
+                                              const std::string& aWyjscie);
 
 // "1 operację", "3 operacje", "12 operacji": a number with the word that
 // goes with it.

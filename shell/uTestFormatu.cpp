@@ -1,13 +1,10 @@
 #include "shell/uTestFormatu.h"
 
-#include "core/CSVFile.h"
-
-#include <stdlib.h>
-
-#include <cerrno>
 #include <filesystem>
 
+#include "core/CSVFile.h"
 #include "core/uBledy.h"
+#include "core/uPlatforma.h"
 #include "core/uPlikTekstowy.h"
 #include "core/uPliki.h"
 
@@ -58,12 +55,10 @@ class TPrzywrocPlikTo {
 std::string NazwaPlikuTestu(const std::string& aPlikFrom) { return NazwaZeSciezki(aPlikFrom) + ".MT940.Temp.txt"; }
 
 TPlikTestu::TPlikTestu(const std::string& aPlikFrom) {
-  std::string wzor = KatalogTymczasowy() + "mt940zk-test-XXXXXX";
-  // mkdtemp picks a name nobody holds and creates the folder for us alone.
-  if (!mkdtemp(wzor.data()))
-    throw EBlad("Nie można utworzyć katalogu tymczasowego w " + KatalogTymczasowy() + "\r\n" +
-                OpisBleduSystemu(errno));
-  fKatalog = wzor;
+  int kod = 0;
+  fKatalog = UtworzKatalogPrywatny(KatalogTymczasowy() + "mt940zk-test-", kod);
+  if (kod != 0)
+    throw EBlad("Nie można utworzyć katalogu tymczasowego w " + KatalogTymczasowy() + "\r\n" + OpisBleduSystemu(kod));
   fSciezka = PolaczSciezke(fKatalog, NazwaPlikuTestu(aPlikFrom));
 }
 
@@ -95,9 +90,8 @@ std::vector<std::vector<std::string>> CzytajPlikImportu(const std::string& aPlik
   // text delimiter, and two quotes in different fields cannot glue them.
   TCsvFile czytnik(aPlik, '\t', '\0', false, false, false);
   czytnik.Run();
-  const TListaStringList& lista = czytnik.ListaList();
-  std::vector<std::vector<std::string>> wiersze(lista.Count());
-  for (std::size_t i = 0; i < lista.Count(); ++i)
-    for (std::size_t j = 0; j < lista.StringListCount(i); ++j) wiersze[i].emplace_back(lista.Pole(i, j));
+  std::vector<std::vector<std::string>> wiersze(czytnik.LiczbaWierszy());
+  for (std::size_t i = 0; i < wiersze.size(); ++i)
+    for (std::size_t j = 0, ile = czytnik.LiczbaPol(i); j < ile; ++j) wiersze[i].emplace_back(czytnik.Pole(i, j));
   return wiersze;
 }

@@ -1,13 +1,14 @@
 #include "shell/uUstawienia.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "core/uBledy.h"
+#include "core/uPlatforma.h"
 #include "core/uPlikTekstowy.h"
 #include "core/uPliki.h"
+#include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 #include "core/uUslugi.h"
 
@@ -91,8 +92,31 @@ bool FolderZapisywalny(const std::string& aPlik) {
   std::string katalog = fs::path(aPlik).parent_path().string();
   if (katalog.empty()) katalog = ".";
   if (!KatalogIstnieje(katalog)) return false;
-  if (PlikIstnieje(aPlik)) return access(aPlik.c_str(), W_OK) == 0 && access(katalog.c_str(), W_OK) == 0;
-  return access(katalog.c_str(), W_OK) == 0;
+  if (PlikIstnieje(aPlik)) return MoznaZapisac(aPlik) && MoznaZapisac(katalog);
+  return MoznaZapisac(katalog);
+}
+
+bool Cudzyslow(char c) { return c == '"' || c == '\''; }
+bool Odstep(char c) { return c == ' ' || c == '\t'; }
+
+// A value that begins or ends with a blank or a quote is stored in quotes:
+// reading trims the blanks and takes one pair of quotes off, so every value
+// reads back as it was stored.
+std::string Zacytowana(const std::string& aWartosc) {
+  if (aWartosc.empty()) return aWartosc;
+  const char p = aWartosc.front(), k = aWartosc.back();
+  if (Cudzyslow(p) || Cudzyslow(k) || Odstep(p) || Odstep(k)) return '"' + aWartosc + '"';
+  return aWartosc;
+}
+
+std::string Wielkie(const std::string& aKlucz) { return DuzeLiteryAscii(aKlucz); }
+
+// The value of a "KEY=value" line: trimmed, one pair of quotes taken off.
+std::string CzytajWartosc(const std::string& aWiersz) {
+  std::string wartosc = Przytnij(std::string_view(aWiersz).substr(aWiersz.find('=') + 1));
+  if (wartosc.size() >= 2 && Cudzyslow(wartosc.front()) && wartosc.back() == wartosc.front())
+    wartosc = wartosc.substr(1, wartosc.size() - 2);
+  return wartosc;
 }
 
 }  // namespace
@@ -109,14 +133,11 @@ std::string TUstawienia::PlikIni() const {
 }
 
 std::string TUstawienia::CzytajIni(const std::string& aKlucz) const {
+  if (const auto p = fPrzypiete.find(Wielkie(aKlucz)); p != fPrzypiete.end()) return p->second;
   const std::vector<std::string> wiersze = Wiersze(PlikIni());
   const long i = Znajdz(wiersze, aKlucz, nullptr);
   if (i < 0) return {};
-  const std::string& w = wiersze[static_cast<std::size_t>(i)];
-  std::string wartosc = Przytnij(std::string_view(w).substr(w.find('=') + 1));
-  if (wartosc.size() >= 2 && (wartosc.front() == '"' || wartosc.front() == '\'') && wartosc.back() == wartosc.front())
-    wartosc = wartosc.substr(1, wartosc.size() - 2);
-  return wartosc;
+  return CzytajWartosc(wiersze[static_cast<std::size_t>(i)]);
 }
 
 int TUstawienia::CzytajIniInt(const std::string& aKlucz, int aDomyslna) const {
@@ -127,58 +148,82 @@ int TUstawienia::CzytajIniInt(const std::string& aKlucz, int aDomyslna) const {
 
 bool TUstawienia::CzytajIniBool(const std::string& aKlucz) const { return CzytajIni(aKlucz) == "1"; }
 
-void TUstawienia::ZapiszIni(const std::string& aKlucz, const std::string& aTekst) {
+namespace {
+
+// Line breaks cannot enter a value: they would start new keys.
+std::string BezLamania(const std::string& aTekst) {
   std::string wartosc;
   for (char c : aTekst)
     if (c != '\r' && c != '\n' && c != '\0') wartosc.push_back(c);
+  return wartosc;
+}
 
+}  // namespace
+
+void TUstawienia::ZapiszIni(const std::string& aKlucz, const std::string& aTekst) {
+  const std::string wartosc = BezLamania(aTekst);
+  ZmienIni(aKlucz, [&](const std::string&) { return wartosc; });
+}
+
+void TUstawienia::PrzypnijIni(const std::string& aKlucz, const std::string& aTekst) {
+  ZapiszIni(aKlucz, aTekst);
+  fPrzypiete[Wielkie(aKlucz)] = BezLamania(aTekst);
+}
+
+void TUstawienia::ZmienIni(const std::string& aKlucz, const std::function<std::string(const std::string&)>& aZmiana) {
   std::string cel = fPlik;
-  std::vector<std::string> wiersze;
+  bool nowyZapasowy = false;
   if (UzyjZapasowego()) {
     cel = fZapasowy;
-    if (!PlikIstnieje(fZapasowy)) {
-      // Start from what the program folder holds, and say once where we went.
-      wiersze = Wiersze(fPlik);
+    nowyZapasowy = !PlikIstnieje(fZapasowy);
+    if (nowyZapasowy) {
       std::error_code ec;
       fs::create_directories(fs::path(fZapasowy).parent_path(), ec);
-      KomInformacja("Folder programu nie pozwala na zapis. Ustawienia są zapisywane w pliku: " + fZapasowy, 100);
-    } else {
-      wiersze = Wiersze(fZapasowy);
     }
-  } else {
-    wiersze = Wiersze(fPlik);
   }
 
-  long koniecSekcji = -1;
-  const long i = Znajdz(wiersze, aKlucz, &koniecSekcji);
-  const std::string nowy = aKlucz + "=" + wartosc;
-  if (i >= 0) {
-    wiersze[static_cast<std::size_t>(i)] = nowy;
-  } else if (koniecSekcji >= 0) {
-    wiersze.insert(wiersze.begin() + koniecSekcji, nowy);
-  } else {
-    if (!wiersze.empty() && !Przytnij(wiersze.back()).empty()) wiersze.emplace_back();
-    wiersze.emplace_back("[MAIN]");
-    wiersze.push_back(nowy);
+  std::string wartosc;
+  {
+    // Another process of this installation may be changing the file right
+    // now: read, change and write it back as one step, or one of the two
+    // changes is lost.
+    std::optional<TBlokadaPliku> blokada;
+    try {
+      blokada.emplace(cel);
+    } catch (const EBlad& e) {
+      throw EBlad("Nie można zapisać ustawień w pliku: " + cel + "\r\n" + e.what());
+    }
+    // Start from what the program folder holds when the user's file is new.
+    std::vector<std::string> wiersze = Wiersze(nowyZapasowy && RozmiarPliku(cel) == 0 ? fPlik : cel);
+    long koniecSekcji = -1;
+    const long i = Znajdz(wiersze, aKlucz, &koniecSekcji);
+    const std::string stara = i >= 0 ? CzytajWartosc(wiersze[static_cast<std::size_t>(i)]) : std::string();
+    wartosc = BezLamania(aZmiana(stara));
+    const std::string nowy = aKlucz + "=" + Zacytowana(wartosc);
+    // A value stored as it is already does not write the file again.
+    if (!(i >= 0 && wiersze[static_cast<std::size_t>(i)] == nowy && !nowyZapasowy)) {
+      if (i >= 0) {
+        wiersze[static_cast<std::size_t>(i)] = nowy;
+      } else if (koniecSekcji >= 0) {
+        wiersze.insert(wiersze.begin() + koniecSekcji, nowy);
+      } else {
+        if (!wiersze.empty() && !Przytnij(wiersze.back()).empty()) wiersze.emplace_back();
+        wiersze.emplace_back("[MAIN]");
+        wiersze.push_back(nowy);
+      }
+      while (!wiersze.empty() && wiersze.back().empty()) wiersze.pop_back();
+      // Written under a name of its own and renamed over: a failed write
+      // never leaves half a settings file.
+      try {
+        ZapiszLinie(cel, wiersze, TZapis::Natychmiast);
+      } catch (const EBlad& e) {
+        throw EBlad("Nie można zapisać ustawień w pliku: " + cel + "\r\n" + e.what());
+      }
+    }
   }
-  while (!wiersze.empty() && wiersze.back().empty()) wiersze.pop_back();
-
-  // Written beside and renamed over, so that a failed write never leaves a
-  // half settings file.
-  const std::string tymczasowy = cel + ".tmp";
-  try {
-    ZapiszLinie(tymczasowy, wiersze);
-  } catch (const EBlad& e) {
-    std::error_code ec;
-    fs::remove(tymczasowy, ec);
-    throw EBlad("Nie można zapisać ustawień w pliku: " + cel + "\r\n" + e.what());
-  }
-  std::error_code ec;
-  fs::rename(tymczasowy, cel, ec);
-  if (ec) {
-    fs::remove(tymczasowy, ec);
-    throw EBlad("Nie można zapisać ustawień w pliku: " + cel);
-  }
+  if (const auto p = fPrzypiete.find(Wielkie(aKlucz)); p != fPrzypiete.end()) p->second = wartosc;
+  if (nowyZapasowy)
+    KomInformacja("Folder programu nie pozwala na zapis. Ustawienia są zapisywane w pliku: " + fZapasowy, 100);
 }
 
 void TUstawienia::ZapiszIniBool(const std::string& aKlucz, bool aWartosc) { ZapiszIni(aKlucz, aWartosc ? "1" : "0"); }
@@ -198,10 +243,10 @@ std::string KatalogKonfiguracjiUzytkownika() {
 }
 
 std::string KatalogProgramu() {
+  const std::string exe = SciezkaProgramu();
   std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return fs::current_path(ec).string();
-  return exe.parent_path().string();
+  if (exe.empty()) return fs::current_path(ec).string();
+  return fs::path(exe).parent_path().string();
 }
 
 TUstawienia UstawieniaProgramu(const std::string& aKatalogProgramu) {

@@ -3,6 +3,8 @@
 // file and takes one value; every write goes to the file at once: the
 // command line and the window hand values to the run through it.
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,17 @@ class TUstawienia {
   std::string CzytajIni(const std::string& aKlucz) const;
   int CzytajIniInt(const std::string& aKlucz, int aDomyslna) const;
   bool CzytajIniBool(const std::string& aKlucz) const;
-  // Line breaks cannot enter a value: they would start new keys.
+  // Line breaks cannot enter a value: they would start new keys. Any other
+  // value reads back exactly as it was written. Other processes may write
+  // the same file at the same time: each change is made under a lock of the
+  // file, so that none is lost.
   void ZapiszIni(const std::string& aKlucz, const std::string& aTekst);
+  // Writes the key's new value made from its stored one, in one locked step.
+  void ZmienIni(const std::string& aKlucz, const std::function<std::string(const std::string&)>& aZmiana);
+  // Writes the value and keeps it for this process: its reads get this
+  // value (or what this process writes later), whatever another process
+  // stores meanwhile. The command line's values, which belong to its run.
+  void PrzypnijIni(const std::string& aKlucz, const std::string& aTekst);
   void ZapiszIniBool(const std::string& aKlucz, bool aWartosc);
   void ZapiszIniInt(const std::string& aKlucz, int aWartosc);
 
@@ -47,6 +58,7 @@ class TUstawienia {
   bool UzyjZapasowego() const;
   std::string fPlik;
   std::string fZapasowy;
+  std::map<std::string, std::string> fPrzypiete;  // upper-case key -> value
 };
 
 // Where the settings live for a program started from aKatalogProgramu: beside

@@ -222,16 +222,26 @@ bool TPrzepiszDoPlikMT940::ZapiszWyciag(std::string_view aWyciag, TPlikWyjsciowy
 void TPrzepiszDoPlikMT940::SprawdzSalda(std::string_view aWyciag, std::string_view aPoWyciagu,
                                         const std::string& aKonto) {
   std::optional<TKwota> zamkniecie;
+  bool jestZamkniecie = false;
   for (const char* tag : {":62F:", ":62M:"}) {
     const std::size_t p = aWyciag.find(tag);
     if (p == std::string_view::npos) continue;
     // Cut at its tag, the statement leaves the balance's value to what follows.
     const std::string_view za = aWyciag.substr(p + 5);
     zamkniecie = KwotaSaldaZaTagiem(za.empty() ? aPoWyciagu : za);
+    jestZamkniecie = true;
     break;
   }
-  if (const auto tekst = fKontrolaSald.Zamkniecie(zamkniecie, Cp1250NaUtf8(fNaglowek.nrWyciagu), Cp1250NaUtf8(aKonto)))
-    fOstrzezenia.push_back(*tekst);
+  // Operations and no closing balance: a file cut off inside its last
+  // statement, which may have lost more than the balance.
+  if (!jestZamkniecie) {
+    Ostrzez("Wyciąg bez salda końcowego",
+            TekstBrakuSaldaKoncowego(WartoscDoRaportu(fNaglowek.nrWyciagu), WartoscDoRaportu(aKonto)));
+    return;
+  }
+  if (const auto tekst = fKontrolaSald.Zamkniecie(zamkniecie, WartoscDoRaportu(fNaglowek.nrWyciagu),
+                                                  WartoscDoRaportu(aKonto)))
+    Ostrzez("Saldo końcowe wyciągu niezgodne z operacjami", *tekst);
 }
 
 void TPrzepiszDoPlikMT940::UstawKwoty(TPolaLiniiImp& aPola, std::string_view aKwota, bool aDebet, bool aPLN) {

@@ -11,14 +11,16 @@ std::string BezCudzyslowow(std::string_view aTekst) { return UsunWszystko(aTekst
 TKonwerterCSVWlasny::TKonwerterCSVWlasny(IWlasciciel& aOwner, bool aPrzetwarzajStrKod, bool aPrzetwarzajUTF8,
                                          bool aUsuwajPodwojne)
     : TKonwerterB(aOwner),
-      fCSVFile(std::make_unique<TCsvFile>("", ',', '"', aPrzetwarzajStrKod, aPrzetwarzajUTF8, aUsuwajPodwojne)) {}
+      fCSVFile(std::make_unique<TCsvFile>("", ',', '"', aPrzetwarzajStrKod, aPrzetwarzajUTF8, aUsuwajPodwojne)) {
+  fCSVFile->MaksymalnePole(MAKS_POLE_CSV);
+}
 
 std::string TKonwerterCSVWlasny::Pole(int aWiersz, int aKolumna) const {
   if (aWiersz < 0 || aKolumna < 0) return {};
   return std::string(fCSVFile->GetPole(static_cast<std::size_t>(aWiersz), static_cast<std::size_t>(aKolumna)));
 }
 
-int TKonwerterCSVWlasny::LiczbaWierszy() const { return static_cast<int>(fCSVFile->ListaList().Count()); }
+int TKonwerterCSVWlasny::LiczbaWierszy() const { return static_cast<int>(fCSVFile->LiczbaWierszy()); }
 
 // The range of the operation dates. A date that does not convert, or that
 // the format leaves empty, takes no part: it would narrow the period or make
@@ -62,8 +64,18 @@ bool TKonwerterCSVWlasny::Prztworz(const std::string& aPlikOd, TPlikWyjsciowy& a
   for (int r = 0; r < ile; ++r) {
     const TTypWiersza typ = TypWiersza(r);
     if (typ == TTypWiersza::Naglowek) CzytajNaglowek(r);
+    const TOperacja op = typ == TTypWiersza::Operacja ? CzytajOperacje(r) : TOperacja{};
+    const auto data = typ == TTypWiersza::Operacja ? DataOperacji(r) : std::nullopt;
+    if (fCSVFile->WierszUcietegoPola() == static_cast<std::size_t>(r))
+      Ostrzez("Pole dłuższe niż " + std::to_string(MAKS_POLE_CSV) + " bajtów",
+              fCSVFile->TekstUcietegoPola(static_cast<std::size_t>(r)));
+    // A file cut in the middle of its last row: what that row lost must not
+    // be imported as if whole.
+    if (fCSVFile->WierszUciety(static_cast<std::size_t>(r))) {
+      Ostrzez("Ostatni wiersz ucięty", fCSVFile->TekstUcietegoWiersza());
+      continue;
+    }
     if (typ != TTypWiersza::Operacja) continue;
-    const TOperacja op = CzytajOperacje(r);
 
     TPolaLiniiImp p;
     // The four amounts convert together or are all 0; so are the operation
@@ -78,7 +90,6 @@ bool TKonwerterCSVWlasny::Prztworz(const std::string& aPlikOd, TPlikWyjsciowy& a
     }
     p.Kurs = Kwota(op.Kurs).value_or(0);
     const auto nrOper = Liczba(op.NrOper);
-    const auto data = DataOperacji(r);
     const auto nrWyciagu = Liczba(fNrWyciagu);
     if (nrOper && data && nrWyciagu) {
       p.NrOperacji = *nrOper;

@@ -16,8 +16,8 @@ std::string TPrzepiszDoPlikMassPaymentCSV::PobierzNrKonta(int aWiersz) { return 
 // too short to have the column is flagged, as its values are not trusted.
 std::string TPrzepiszDoPlikMassPaymentCSV::PobierzOpis(int aWiersz) {
   const std::string opis = TRaiffeisenMassCSV::PobierzOpis(aWiersz);
-  const bool maKolumneBledu = fCSVFile->ListaList().StringListCount(static_cast<std::size_t>(aWiersz)) > K_BLAD;
-  const std::string blad = PobierzPole(aWiersz, K_BLAD);
+  const bool maKolumneBledu = fCSVFile->LiczbaPol(static_cast<std::size_t>(aWiersz)) > K_BLAD;
+  const std::string blad = maKolumneBledu ? PobierzPole(aWiersz, K_BLAD) : std::string();
   if (maKolumneBledu && UsunSpacje(UsunCudzyslowy(blad)).empty()) return opis;
   return BLAD + blad + " - " + opis;
 }

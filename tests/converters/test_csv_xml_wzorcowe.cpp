@@ -66,6 +66,53 @@ TEST(FormatyCSVXML, KazdyWzorzecDajeRecznieWyliczonyPlikImportu) {
   }
 }
 
+// A file cut in the middle of its last row imports what it holds before
+// that row and says the file may be incomplete (exit 3); the row itself,
+// with fewer columns than the format reads, is not imported. A last row that
+// only lacks its line end is whole and converts as always.
+TEST(FormatyCSVXML, UcietyOstatniWierszNieJestImportowany) {
+  const auto powiedzial = [](const TNagrywaczKomunikatow& aNagrywacz, const std::string& aTekst) {
+    bool jest = aNagrywacz.Powiedzial(aTekst);
+    for (const auto& wpis : TekstyRaportow(aNagrywacz)) jest |= wpis.find(aTekst) != std::string::npos;
+    return jest;
+  };
+  const std::string uciety = "Ostatni wiersz pliku nie ma końca linii i ma 2 kolumn, a format czyta ";
+  for (const auto& w : Wzorce()) {
+    if (w.id == riGetin) continue;
+    SCOPED_TRACE(w.plik);
+    std::string tresc = Odczytaj(DaneTestowe(w.plik));
+    ASSERT_TRUE(tresc.ends_with("\r\n"));
+    tresc.resize(tresc.size() - 2);
+    std::size_t ostatni = tresc.rfind('\n') + 1;
+    // The last row of this one is no operation: the row before it is cut.
+    if (w.id == riKB24CSV) {
+      tresc.resize(ostatni - 2);
+      ostatni = tresc.rfind('\n') + 1;
+    }
+    const char sep = w.id == riNordeaCSV ? '|' : w.id == riPowerNET ? ';' : ',';
+    TKatalogTymczasowy tmp;
+    const std::string wejscie = tmp / fs::path(w.plik).filename().string();
+
+    {
+      TNagrywaczKomunikatow nagrywacz;
+      Zapisz(wejscie, tresc);
+      EXPECT_EQ(KonwertujTestowo(w.id, wejscie, tmp / "bez_konca.txt"),
+                w.raport.empty() ? TWynikPrzebiegu::Sukces : TWynikPrzebiegu::SukcesZRaportem);
+      EXPECT_EQ(Odczytaj(tmp / "bez_konca.txt"), Odczytaj(Oczekiwany(w)));
+      EXPECT_FALSE(powiedzial(nagrywacz, "Ostatni wiersz pliku"));
+    }
+
+    // Without its last row the file gives the lines the cut file must give.
+    Zapisz(wejscie, tresc.substr(0, ostatni));
+    ASSERT_NE(KonwertujTestowo(w.id, wejscie, tmp / "bez_wiersza.txt"), TWynikPrzebiegu::Niepowodzenie);
+    TNagrywaczKomunikatow nagrywacz;
+    Zapisz(wejscie, tresc.substr(0, tresc.find(sep, tresc.find(sep, ostatni) + 1)));
+    EXPECT_EQ(KonwertujTestowo(w.id, wejscie, tmp / "uciety.txt"), TWynikPrzebiegu::SukcesZRaportem);
+    EXPECT_EQ(Odczytaj(tmp / "uciety.txt"), Odczytaj(tmp / "bez_wiersza.txt"));
+    EXPECT_TRUE(powiedzial(nagrywacz, uciety));
+  }
+}
+
 // In per-account mode each operation row's own account names its file; the
 // header rows' accounts are not used.
 TEST(FormatyCSVXML, MassCollectPiszePlikNaKazdyRachunek) {
@@ -122,7 +169,7 @@ TEST_F(KonsolaCSVXML, KomunikatyKonwerterowWlasnychNaStandardoweWyjscieBledow) {
   } przypadki[] = {
       {riGetin, "<WYCIAGI data=\"1\"><WYCIAG opis=\"a\"><OPERACJA></OPERACJA>\r\n", "Błąd: Plik jest niekompletny"},
       {riCitiBank, "02,x,x\r\n", "Błąd: Plik nie zawiera wierszy wyciągu"},
-      {riWBK, "", "Błąd: Plik nie zawiera wierszy wyciągu"},
+      {riWBK, "x\r\n", "Błąd: Plik nie zawiera wierszy wyciągu"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.komunikat);

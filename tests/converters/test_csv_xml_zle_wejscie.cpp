@@ -32,10 +32,11 @@ TEST(FormatyCSVXML, ZleWejscieKonczyKonwersje) {
     std::size_t wierszy;
   } wejscia[] = {
       {"empty file", "", 0}, {"binary junk", smieci, 2}, {"a 10 MB line", dlugaLinia, 1}, {"unbalanced quotes", cudzyslowy, 3}};
-  // Formats whose every row is an operation convert anything; the record
-  // formats find none of their rows; eWyciąg takes its first row for the
-  // header whatever it holds, finds no operation, and the file is told it
-  // does not look like eWyciąg.
+  // Formats whose every row is an operation convert anything (a field longer
+  // than any value is cut, with a report entry); the record formats find none
+  // of their rows; eWyciąg takes its first row for the header whatever it
+  // holds, finds no operation, and the file is told it does not look like
+  // eWyciąg.
   const TFormatZlegoWejscia formaty[] = {
       {riMassCollectCSV, BRAK, BRAK, BRAK, BRAK}, {riMassPayment, BRAK, RAPORT, RAPORT, RAPORT},
       {riWBKeWyciag, BRAK, OBCY, OBCY, OBCY},  {riKB24CSV, BRAK, BRAK, BRAK, BRAK},
@@ -53,7 +54,9 @@ TEST(FormatyCSVXML, ZleWejscieKonczyKonwersje) {
           EXPECT_EQ(w.wynik, TWynikPrzebiegu::Niepowodzenie);
           EXPECT_TRUE(w.linie.empty());
           bool komunikat = false;
-          for (const auto& k : w.komunikaty) komunikat |= k.rodzaj == kBlad && k.tekst.starts_with("Plik nie zawiera");
+          // An empty file is no statement of any format: the run says so before the converter starts.
+          const char* poczatek = wejscia[i].tresc.empty() ? "Plik wejściowy jest pusty" : "Plik nie zawiera";
+          for (const auto& k : w.komunikaty) komunikat |= k.rodzaj == kBlad && k.tekst.starts_with(poczatek);
           EXPECT_TRUE(komunikat);
           break;
         }

@@ -107,6 +107,7 @@ TEST(MillenniumCSV, WalutaInnaNizPLNZostawiaPustePolaPLN) {
 }
 
 TEST(MillenniumCSV, WierszeZaKrotkieIZlePlikiNieZatrzymujaKonwersji) {
+  using namespace std::string_literals;  // the length of a literal with NUL bytes in it is the literal's own
   const std::string dlugaLinia(1 << 20, 'x');
   struct {
     const char* opis;
@@ -120,7 +121,10 @@ TEST(MillenniumCSV, WierszeZaKrotkieIZlePlikiNieZatrzymujaKonwersji) {
       {"only separators", ",,,,\r\n,,,,,,,,,,,,,\r\n,\r\n", TWynikPrzebiegu::SukcesZRaportem, 2},
       {"a 1 MB line", NAGLOWEK + dlugaLinia + "\r\n", TWynikPrzebiegu::SukcesZRaportem, 1},
       {"lone quotes", "\"\r\n\"\r\n\"\"\"\r\n", TWynikPrzebiegu::SukcesZRaportem, 2},
-      {"binary bytes", std::string("\0\x01\xFF,\"\0\r\n\x1A,,,,,", 16), TWynikPrzebiegu::SukcesZRaportem, 1},
+      {"binary bytes", "\0\x01\xFF,\"\0\r\n\x1A,,,,,,,,,,\0\r\n"s, TWynikPrzebiegu::SukcesZRaportem, 1},
+      // Cut in the middle of its last row: that row is reported, not imported.
+      {"cut in the last row", NAGLOWEK + "1,x,x,x,2017-05-02,1050,x,x,Z rachunku: 12 34", TWynikPrzebiegu::SukcesZRaportem,
+       0},
   };
   for (const auto& p : przypadki) {
     const TKonwersja k = Konwertuj(p.tresc);

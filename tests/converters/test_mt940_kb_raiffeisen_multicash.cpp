@@ -184,10 +184,10 @@ TEST(DialektyMT940, ZlyPlikNieZatrzymujeKonwersji) {
               ":61:1703150315C", ":61:1703150315RC", ":86:020<20x", ":62F:C170315PLN0,00"});
   for (const auto& wz : WZORCE) {
     SCOPED_TRACE(wz.katalog);
+    // An empty file is no statement: the run fails before the converter starts.
     const auto pusty = Konwertuj(wz.id, "");
-    EXPECT_EQ(pusty.wynik, TWynikPrzebiegu::Sukces);
-    EXPECT_TRUE(pusty.jestWyjscie);
-    EXPECT_TRUE(pusty.linie.empty());
+    EXPECT_EQ(pusty.wynik, TWynikPrzebiegu::Niepowodzenie);
+    EXPECT_FALSE(pusty.jestWyjscie);
 
     // Nothing converts; a file with none of the dialect's markers is told
     // it does not fit, and leaves no output.

@@ -144,12 +144,12 @@ TEST(RegulyMT940, KwotaNieznalezionaJestZgloszonaAOperacjaPominieta) {
 }
 
 // Whatever a statement file holds, the run ends, with no line raising an
-// error; what does not convert only reaches the report.
+// error; what does not convert only reaches the report. (An empty file is
+// no statement at all: the run refuses it for every format.)
 TEST(RegulyMT940, ZadneWejscieNieKonczyKonwersjiBledem) {
   std::string smieci;
   for (int i = 0; i < 4096; ++i) smieci.push_back(static_cast<char>((i * 37) & 0xFF));
   const std::string przypadki[] = {
-      "",
       "\r\n\r\n\n",
       ":20:\n:25:\n:28C:\n:28:\n:60F:\n:60M:\n:61:\n:86:\n:62F:\n:62M:\n:64:\n",
       ":25:PL1\n:60F:C17\n:61:\n:86:~20x<20y;TYT.: z\n:61:17\n:61:170315C\n:61:1703150315C1\n:61:1703150315RC\n:62F:",

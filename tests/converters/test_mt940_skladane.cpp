@@ -142,10 +142,6 @@ std::vector<TPrzypadek> Przypadki() {
       {"MT940 (BPH): the last operation ends before a closing :62M:", riMT940,
        NAGLOWEK_BPH + Linie({":61:1703150315CN000000000010,00NTRF", ":86:020^20Opis^32Nazwa", ":62M:C170315PLN10,00"}),
        1, {{0, 9, "Opis "}, {0, 10, "10"}, {0, 17, "Nazwa"}}},
-      {"MT940 (BPH): a statement cut short before its closing balance keeps its last operation", riMT940,
-       NAGLOWEK_BPH + Linie({":61:1703150315CN000000000010,00NTRF", ":86:020^20Opis",
-                             ":61:1703160316DN000000000004,00NTRF", ":86:020^20Reszta"}),
-       2, {{1, 9, "Reszta "}, {1, 12, "4"}}},
       {"MT940 (BPH): an amount without a comma keeps all its digits", riMT940,
        NAGLOWEK_BPH + Linie({":61:1703150315CN000000000001234NTRF", ":86:020^20x", ":62F:C170315PLN1234,00"}), 1,
        {{0, 10, "1234"}, {0, 26, "TRF"}}},
@@ -232,18 +228,43 @@ TEST(MT940Skladane, Przypadki) {
   }
 }
 
+// A file cut off inside a statement, before its closing balance: the
+// operations read so far are written, the last one whole to the cut, and
+// the run says the file may be incomplete (exit 3).
+TEST(MT940Skladane, WyciagUcietyPrzedSaldemKoncowym) {
+  for (const auto& w : WZORCE) {
+    SCOPED_TRACE(w.katalog);
+    const std::string pelny = Odczytaj(Wejscie(w));
+    const TWynikKonwersji k = KonwertujTresc(w.id, pelny.substr(0, pelny.find(":62")));
+    EXPECT_EQ(k.wynik, TWynikPrzebiegu::SukcesZRaportem);
+    EXPECT_FALSE(k.linie.empty());
+    bool powiedzial = false;
+    for (const auto& kom : k.komunikaty)
+      powiedzial |= kom.tekst.find("nie ma salda końcowego – plik może być niekompletny") != std::string::npos;
+    EXPECT_TRUE(powiedzial);
+  }
+  const TWynikKonwersji k = KonwertujTresc(
+      riMT940, NAGLOWEK_BPH + Linie({":61:1703150315CN000000000010,00NTRF", ":86:020^20Opis",
+                                     ":61:1703160316DN000000000004,00NTRF", ":86:020^20Reszta"}));
+  ASSERT_EQ(k.linie.size(), 2u);
+  EXPECT_EQ(k.linie[1][8], "Reszta ");
+  EXPECT_EQ(k.linie[1][11], "4");
+}
+
 // Input a converter cannot use fails with a message and leaves no output.
 TEST(MT940Skladane, PlikBezWyciagowToPorazkaZKomunikatem) {
   std::string smieci;
   for (int i = 0; i < 20000; ++i) smieci.push_back(static_cast<char>((i * 7919 + i / 13) % 256));
+  const std::string brakOperacji = "W pliku nie ma żadnej operacji (pola :61:)";
   const struct {
     const char* nazwa;
     std::string tresc;
+    std::string komunikat;
   } wejscia[] = {
-      {"empty file", ""},
-      {"binary junk", smieci},
-      {"text without statements", "Wyciąg z rachunku\r\nbrak operacji\r\n"},
-      {"statement without operations", NAGLOWEK_BPH + ":62F:C170301PLN0,00\r\n"},
+      {"empty file", "", "Plik wejściowy jest pusty: "},
+      {"binary junk", smieci, brakOperacji},
+      {"text without statements", "Wyciąg z rachunku\r\nbrak operacji\r\n", brakOperacji},
+      {"statement without operations", NAGLOWEK_BPH + ":62F:C170301PLN0,00\r\n", brakOperacji},
   };
   for (const auto& f : WZORCE) {
     for (const auto& w : wejscia) {
@@ -252,7 +273,7 @@ TEST(MT940Skladane, PlikBezWyciagowToPorazkaZKomunikatem) {
       TNagrywaczKomunikatow nagrywacz;
       Zapisz(tmp / "wyciag.sta", w.tresc);
       EXPECT_EQ(KonwertujTestowo(f.id, tmp / "wyciag.sta", tmp / "import.txt"), TWynikPrzebiegu::Niepowodzenie);
-      EXPECT_TRUE(nagrywacz.Powiedzial("W pliku nie ma żadnej operacji (pola :61:)"));
+      EXPECT_TRUE(nagrywacz.Powiedzial(w.komunikat));
       EXPECT_FALSE(Istnieje(tmp / "import.txt"));
     }
   }
@@ -394,7 +415,7 @@ TEST_F(KonsolaMT940Skladane, KazdyFormatKonwertujeZWierszaPolecen) {
 }
 
 TEST_F(KonsolaMT940Skladane, PorazkaMowiPrzyczyneNaWyjsciuBledow) {
-  Zapisz(fTmp / "pusty.sta", "");
+  Zapisz(fTmp / "pusty.sta", "Wyciąg z rachunku\r\nbrak operacji\r\n");
   const TWynikProcesu p = Uruchom(fTmp / "pusty.sta", fTmp / "import.txt", riMT940);
   EXPECT_EQ(p.kod, 1);
   EXPECT_NE(p.stderrTekst.find("W pliku nie ma żadnej operacji (pola :61:)"), std::string::npos) << p.stderrTekst;

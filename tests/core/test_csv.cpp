@@ -39,7 +39,10 @@ TWiersze Czytaj(const std::string& aTresc, TOpcje aOpcje = {}) {
   TCsvFile plik(tmp / "plik.csv", aOpcje.sep, '"', aOpcje.cp852, aOpcje.utf8, aOpcje.podwojne);
   plik.ZnakiZ(aOpcje.znakiZ);
   EXPECT_TRUE(plik.Run());
-  return Tabela(plik.ListaList());
+  TWiersze wynik(plik.LiczbaWierszy());
+  for (std::size_t r = 0; r < wynik.size(); ++r)
+    for (std::size_t k = 0, ile = plik.LiczbaPol(r); k < ile; ++k) wynik[r].emplace_back(plik.Pole(r, k));
+  return wynik;
 }
 
 }  // namespace

@@ -66,4 +66,26 @@ TEST(KontrolaSald, JedenWyciag) {
   EXPECT_EQ(k.Zamkniecie(7, "17", "6110"), std::nullopt);
 }
 
+// Amounts no bank writes (close to the range of an amount) do not wrap
+// around into a sum that happens to match or to differ: the check says it
+// cannot be made, and the next statement is checked as usual.
+TEST(KontrolaSald, KwotyPozaZakresem) {
+  constexpr TKwota DUZA = 8123456789012340000;
+  const std::string zaDuze = "Wyciąg 1, rachunek 6110: kwoty wyciągu są zbyt duże, by sprawdzić saldo końcowe";
+  TKontrolaSald k;
+  k.Otwarcie(DUZA);
+  k.Operacja(DUZA, 0);
+  EXPECT_EQ(k.Zamkniecie(DUZA, "1", "6110"), zaDuze);
+  k.Otwarcie(0);
+  k.Operacja(DUZA, 0);
+  k.Operacja(DUZA, 0);
+  k.Operacja(0, DUZA);
+  EXPECT_EQ(k.Zamkniecie(DUZA, "1", "6110"), zaDuze);
+  k.Otwarcie(-DUZA);
+  EXPECT_EQ(k.Zamkniecie(DUZA, "1", "6110"), zaDuze);  // the difference itself is out of range
+  k.Otwarcie(0);
+  k.Operacja(DUZA, 0);
+  EXPECT_EQ(k.Zamkniecie(DUZA, "2", "6110"), std::nullopt);
+}
+
 }  // namespace

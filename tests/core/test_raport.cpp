@@ -399,3 +399,25 @@ TEST(Raport, ShowRaportPokazujeTylkoRaportZWpisamiPodPodanymTytulem) {
 }
 
 }  // namespace
+
+// A file of garbage must not make a report of millions of entries: past
+// 1 000 entries of one kind the rest are counted in one closing entry; other
+// kinds keep their own count.
+TEST(Raport, LimitWpisowJednegoRodzaju) {
+  TfShowRaportRtf r("t");
+  for (int i = 0; i < 2500; ++i) {
+    r.AddPozRodzaju("Błąd daty", [&] { return "Błąd daty w linni " + std::to_string(i); });
+    if (i % 1000 == 0) r.AddPozRodzaju("Błąd kwoty", [&] { return "Błąd kwoty w linni " + std::to_string(i); });
+  }
+  ASSERT_EQ(r.Pozycje().size(), 1003u);
+  EXPECT_EQ(r.Pozycje()[999].tekst, "Błąd daty w linni 998");  // the kwota entries of 0 and 1000 came between
+  TNagrywaczKomunikatow kom;
+  r.ShowRaport("Import wyciągu");
+  ASSERT_EQ(r.Pozycje().size(), 1004u);
+  EXPECT_EQ(r.Pozycje().back().tekst, "Błąd daty: … i 1 500 dalszych błędów tego rodzaju");
+  EXPECT_EQ(TLimitWpisow().Podsumowanie(), L{});
+
+  TLimitWpisow limit;
+  for (long long i = 0; i < 1000 + 484816; ++i) limit.Przyjmij("x");
+  EXPECT_EQ(limit.Podsumowanie(), L{"x: … i 484 816 dalszych błędów tego rodzaju"});
+}

@@ -37,6 +37,9 @@ TEST(StronyKodowe, Utf8NaCp1250ZastepujeNieznaneZnakiPytajnikiem) {
   EXPECT_EQ(Utf8NaCp1250("Zażółć"), "Za\xBF\xF3\xB3\xE6");
   EXPECT_EQ(Utf8NaCp1250("αβ"), "??");
   EXPECT_EQ(Utf8NaCp1250("\xC5"), "?");          // cut sequence
+  // A character in more bytes than it needs is invalid: no TAB, line break
+  // or NUL comes out of bytes that hold none.
+  EXPECT_EQ(Utf8NaCp1250("a\xC0\x89" "b\xE0\x80\x8A" "c\xF0\x80\x80\x80"), "a??b???c????");
   EXPECT_EQ(Utf8NaCp1250("€ – „x”"), "\x80 \x96 \x84x\x94");
   // Every byte of Windows-1250 survives a round trip through UTF-8.
   std::string wszystkie;

@@ -160,11 +160,12 @@ TEST_F(Przebieg, KasowanieWejsciaTylkoGdyJestKopia) {
   EXPECT_FALSE(Istnieje(wejscie));
   EXPECT_TRUE(Istnieje(tmp / "wyciag.bk1"));
 
-  // Copy 1 cannot be made (a folder stands in its place): the input stays.
+  // Copy 1 cannot be made (a folder stands in its place): the input stays,
+  // and the run ends with a warning.
   Zapisz(wejscie, Odczytaj(DaneTestowe("bgz/wyciag.sta")));
   fs::remove(tmp / "wyciag.bk1");
   fs::create_directory(tmp / "wyciag.bk1");
-  ASSERT_EQ(Uruchom(), TWynikPrzebiegu::Sukces);
+  ASSERT_EQ(Uruchom(), TWynikPrzebiegu::SukcesZRaportem);
   EXPECT_TRUE(Istnieje(wejscie));
   EXPECT_TRUE(kom.Powiedzial("Błąd kopiowania pliku: wyciag.sta"));
 }

@@ -82,37 +82,43 @@ bool TNagrywaczKomunikatow::Powiedzial(const std::string& aFragment) const {
   return false;
 }
 
-TWynikProcesu UruchomProces(const std::string& aProgram, const std::vector<std::string>& aArgumenty,
-                            const std::vector<std::string>& aBezZmiennych, int aLimitSekund) {
-  TKatalogTymczasowy tmp;
-  const std::string out = tmp / "out", err = tmp / "err";
+int UruchomWTle(const std::string& aProgram, const std::vector<std::string>& aArgumenty, const std::string& aWyjscie,
+                const std::string& aBledy, const std::vector<std::string>& aBezZmiennych) {
+  // Everything exec needs is made before fork: the child only calls what is safe there.
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(aProgram.c_str()));
+  for (const auto& a : aArgumenty) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const std::string out = aWyjscie.empty() ? "/dev/null" : aWyjscie, err = aBledy.empty() ? "/dev/null" : aBledy;
   const pid_t pid = fork();
   if (pid == 0) {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(aProgram.c_str()));
-    for (const auto& a : aArgumenty) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
     for (const auto& zmienna : aBezZmiennych) unsetenv(zmienna.c_str());
     if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
     execv(aProgram.c_str(), argv.data());
     _exit(127);
   }
+  return pid;
+}
+
+int Czekaj(int aPid, int aLimitSekund) {
   int status = 0;
+  pid_t p = 0;
   if (aLimitSekund > 0) {
     const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(aLimitSekund);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > koniec) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        break;
-      }
-      usleep(10'000);
-    }
-  } else {
-    waitpid(pid, &status, 0);
+    while ((p = waitpid(aPid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < koniec) usleep(10'000);
+    if (p == 0) kill(aPid, SIGKILL);
   }
+  if (p != aPid && waitpid(aPid, &status, 0) != aPid) return -1000;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : -1000;
+}
+
+TWynikProcesu UruchomProces(const std::string& aProgram, const std::vector<std::string>& aArgumenty,
+                            const std::vector<std::string>& aBezZmiennych, int aLimitSekund) {
+  TKatalogTymczasowy tmp;
+  const std::string out = tmp / "out", err = tmp / "err";
   TWynikProcesu w;
-  w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const int kod = Czekaj(UruchomWTle(aProgram, aArgumenty, out, err, aBezZmiennych), aLimitSekund);
+  w.kod = kod < 0 ? -1 : kod;
   w.stdoutTekst = Odczytaj(out);
   w.stderrTekst = Odczytaj(err);
   return w;

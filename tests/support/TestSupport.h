@@ -65,6 +65,15 @@ struct TWynikProcesu {
 // limit, a program still running after that many seconds is killed (kod -1).
 TWynikProcesu UruchomProces(const std::string& aProgram, const std::vector<std::string>& aArgumenty,
                             const std::vector<std::string>& aBezZmiennych = {}, int aLimitSekund = 0);
+// Starts a program with arguments without waiting for it; its output goes
+// to the files aWyjscie and aBledy (discarded when empty). The process id.
+int UruchomWTle(const std::string& aProgram, const std::vector<std::string>& aArgumenty,
+                const std::string& aWyjscie = {}, const std::string& aBledy = {},
+                const std::vector<std::string>& aBezZmiennych = {});
+// Waits for a process started by UruchomWTle: its exit code, or minus the
+// number of the signal that ended it. With a limit, a process still running
+// after that many seconds is killed.
+int Czekaj(int aPid, int aLimitSekund = 0);
 
 // A window stand-in for runs in tests: the selected list position, the
 // per-account box, an abort after a number of progress steps.
