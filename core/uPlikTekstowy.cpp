@@ -16,24 +16,24 @@ constexpr std::size_t ROZMIAR_BUFORA = 1 << 16;
 thread_local TWynikiDoZatwierdzenia* gWyniki = nullptr;
 
 std::string KatalogPliku(const std::string& aPlik) {
-  const fs::path katalog = fs::path(aPlik).parent_path();
-  return katalog.empty() ? std::string(".") : katalog.string();
+  const fs::path katalog = SciezkaFs(aPlik).parent_path();
+  return katalog.empty() ? std::string(".") : TekstSciezki(katalog);
 }
 
 // An output name that is a link stands for the file it points to: that file
 // is replaced, the link stays.
 std::string PlikDocelowy(const std::string& aPlik) {
   std::error_code ec;
-  if (!fs::is_symlink(aPlik, ec)) return aPlik;
-  const fs::path cel = fs::weakly_canonical(aPlik, ec);
-  return ec ? aPlik : cel.string();
+  if (!fs::is_symlink(SciezkaFs(aPlik), ec)) return aPlik;
+  const fs::path cel = fs::weakly_canonical(SciezkaFs(aPlik), ec);
+  return ec ? aPlik : TekstSciezki(cel);
 }
 
 // A name of the file system that is no regular file and no folder: a device,
 // a pipe. It cannot be replaced, only written.
 bool JestUrzadzeniem(const std::string& aPlik) {
   std::error_code ec;
-  const fs::file_status st = fs::status(aPlik, ec);
+  const fs::file_status st = fs::status(SciezkaFs(aPlik), ec);
   return !ec && fs::exists(st) && !fs::is_regular_file(st) && !fs::is_directory(st);
 }
 
@@ -41,7 +41,7 @@ bool JestUrzadzeniem(const std::string& aPlik) {
 
 TCzytnikLinii::TCzytnikLinii(const std::string& aPlik) : fNazwa(aPlik), fBufor(ROZMIAR_BUFORA) {
   if (KatalogIstnieje(aPlik)) throw EBlad("Nie można otworzyć pliku: " + aPlik + "\r\n" + OpisBleduSystemu(EISDIR));
-  fPlik = std::fopen(aPlik.c_str(), "rb");
+  fPlik = OtworzPlikSystemowy(aPlik, "rb");
   if (!fPlik) throw EBlad("Nie można otworzyć pliku: " + aPlik + "\r\n" + OpisBleduSystemu(errno));
 }
 
@@ -123,7 +123,7 @@ TPlikWyjsciowy::~TPlikWyjsciowy() {
 void TPlikWyjsciowy::Odrzuc() {
   if (fTymczasowy.empty()) return;
   std::error_code ec;
-  fs::remove(fTymczasowy, ec);
+  fs::remove(SciezkaFs(fTymczasowy), ec);
   fTymczasowy.clear();
 }
 
@@ -178,7 +178,7 @@ TWynikiDoZatwierdzenia::~TWynikiDoZatwierdzenia() {
   gWyniki = fPoprzednie;
   for (const auto& o : fOczekujace) {
     std::error_code ec;
-    fs::remove(o.tymczasowy, ec);
+    fs::remove(SciezkaFs(o.tymczasowy), ec);
   }
 }
 
@@ -189,7 +189,7 @@ void TWynikiDoZatwierdzenia::Zatwierdz() {
     fOczekujace.erase(fOczekujace.begin());
     if (const int blad = ZamienPlik(o.tymczasowy, o.docelowy)) {
       std::error_code ec;
-      fs::remove(o.tymczasowy, ec);
+      fs::remove(SciezkaFs(o.tymczasowy), ec);
       throw EBladZapisu("Błąd zapisu pliku: " + o.nazwa + "\r\n" + OpisBleduSystemu(blad));
     }
     const std::string katalog = KatalogPliku(o.docelowy);
@@ -205,7 +205,7 @@ void ZapiszLinie(const std::string& aPlik, const std::vector<std::string>& aLini
 }
 
 std::string CzytajPlik(const std::string& aPlik) {
-  std::FILE* plik = std::fopen(aPlik.c_str(), "rb");
+  std::FILE* plik = OtworzPlikSystemowy(aPlik, "rb");
   if (!plik) throw EBlad("Nie można otworzyć pliku: " + aPlik + "\r\n" + OpisBleduSystemu(errno));
   std::string tresc;
   char bufor[1 << 16];
