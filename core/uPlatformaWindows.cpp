@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -70,21 +69,57 @@ int KodErrno(DWORD aBlad) {
 
 int OstatniBlad() { return KodErrno(GetLastError()); }
 
-// _wopen flags for an fopen mode ("rb", "wb", "wbx", "ab", "r+b"…).
-int FlagiOtwarcia(const char* aTryb, std::string& aTrybStrumienia) {
+// What CreateFileW needs for an fopen mode ("rb", "wb", "wbx", "ab", "r+b"…),
+// and the flags of the C library's descriptor.
+struct TOtwarcie {
+  DWORD dostep = GENERIC_READ;
+  DWORD tworzenie = OPEN_EXISTING;
+  int flagi = _O_BINARY;
+  std::string trybStrumienia;  // the mode without "x", which the system's C library does not know
+};
+
+TOtwarcie Otwarcie(const char* aTryb) {
   const std::string tryb(aTryb);
   const bool plus = tryb.find('+') != std::string::npos;
   const bool wylacznie = tryb.find('x') != std::string::npos;
-  int flagi = _O_BINARY | _O_NOINHERIT;  // files of a run must not leak into programs it might start
+  TOtwarcie o;
   switch (tryb.empty() ? 'r' : tryb[0]) {
-    case 'w': flagi |= (plus ? _O_RDWR : _O_WRONLY) | _O_CREAT | (wylacznie ? _O_EXCL : _O_TRUNC); break;
-    case 'a': flagi |= (plus ? _O_RDWR : _O_WRONLY) | _O_CREAT | _O_APPEND | (wylacznie ? _O_EXCL : 0); break;
-    default: flagi |= plus ? _O_RDWR : _O_RDONLY; break;
+    case 'w':
+      o.dostep = GENERIC_WRITE | (plus ? GENERIC_READ : 0);
+      o.tworzenie = wylacznie ? CREATE_NEW : CREATE_ALWAYS;
+      o.flagi |= plus ? _O_RDWR : _O_WRONLY;
+      break;
+    case 'a':
+      o.dostep = GENERIC_WRITE | (plus ? GENERIC_READ : 0);
+      o.tworzenie = wylacznie ? CREATE_NEW : OPEN_ALWAYS;
+      o.flagi |= (plus ? _O_RDWR : _O_WRONLY) | _O_APPEND;
+      break;
+    default:
+      o.dostep = GENERIC_READ | (plus ? GENERIC_WRITE : 0);
+      o.flagi |= plus ? _O_RDWR : _O_RDONLY;
+      break;
   }
-  // The C library of the system does not know "x": the flags above do its work.
   for (char c : tryb)
-    if (c != 'x') aTrybStrumienia.push_back(c);
-  return flagi;
+    if (c != 'x') o.trybStrumienia.push_back(c);
+  return o;
+}
+
+// Another process (a virus scanner, a reader of the settings) may hold the
+// target open for a moment: a rename then fails and works a little later.
+bool ChwilowaBlokada(DWORD aBlad) { return aBlad == ERROR_ACCESS_DENIED || aBlad == ERROR_SHARING_VIOLATION; }
+
+BOOL PrzeniesZPonowieniem(const std::wstring& aZ, const std::wstring& aNa) {
+  for (int proba = 0;; ++proba) {
+    if (MoveFileExW(aZ.c_str(), aNa.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return TRUE;
+    const DWORD blad = GetLastError();
+    const DWORD atrybuty = GetFileAttributesW(aNa.c_str());
+    const bool tylkoDoOdczytu = atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_READONLY);
+    if (proba >= 50 || !ChwilowaBlokada(blad) || tylkoDoOdczytu) {
+      SetLastError(blad);
+      return FALSE;
+    }
+    Sleep(20);
+  }
 }
 
 HANDLE UchwytPliku(std::FILE* aPlik) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(aPlik))); }
@@ -116,6 +151,10 @@ void PrzywrocKonsole() {
 }  // namespace
 
 void PrzygotujKonsole() {
+  // The calling program reads the same bytes as on Linux: lines end in LF,
+  // which a console shows as a new line just as well.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
   // Messages are UTF-8: the console shows them in its own code page only
   // when that is UTF-8. The console outlives us, so its page goes back.
   gStronaKonsoli = GetConsoleOutputCP();
@@ -155,11 +194,23 @@ bool NazwaPlikuDozwolona(std::string_view aNazwa) {
 }
 
 std::FILE* OtworzPlikSystemowy(const std::string& aSciezka, const char* aTryb) {
-  std::string trybStrumienia;
-  const int flagi = FlagiOtwarcia(aTryb, trybStrumienia);
-  const int fd = _wopen(Szeroki(aSciezka).c_str(), flagi, _S_IREAD | _S_IWRITE);
-  if (fd < 0) return nullptr;
-  std::FILE* plik = _fdopen(fd, trybStrumienia.c_str());
+  const TOtwarcie o = Otwarcie(aTryb);
+  // Shared for deleting too: an open file may still be replaced by a rename,
+  // as on POSIX. Not inherited: files of a run must not leak into programs
+  // it might start.
+  const HANDLE h = CreateFileW(Szeroki(aSciezka).c_str(), o.dostep, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, o.tworzenie, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    errno = OstatniBlad();
+    return nullptr;
+  }
+  const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(h), o.flagi);
+  if (fd < 0) {
+    CloseHandle(h);
+    errno = EMFILE;
+    return nullptr;
+  }
+  std::FILE* plik = _fdopen(fd, o.trybStrumienia.c_str());
   if (!plik) {
     const int kod = errno;
     _close(fd);
@@ -190,14 +241,14 @@ void ZapiszKatalogNaDysk(const std::string&) {}
 
 int ZamienPlik(const std::string& aZ, const std::string& aNa) {
   const std::wstring z = Szeroki(aZ), na = Szeroki(aNa);
-  if (MoveFileExW(z.c_str(), na.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+  if (PrzeniesZPonowieniem(z, na)) return 0;
   const DWORD blad = GetLastError();
   // A rename replaces a read-only file on POSIX; Windows refuses it. The
   // callers (backup copies) expect the POSIX way.
   const DWORD atrybuty = GetFileAttributesW(na.c_str());
   if (blad == ERROR_ACCESS_DENIED && atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_READONLY) &&
       !(atrybuty & FILE_ATTRIBUTE_DIRECTORY) && SetFileAttributesW(na.c_str(), atrybuty & ~FILE_ATTRIBUTE_READONLY)) {
-    if (MoveFileExW(z.c_str(), na.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+    if (PrzeniesZPonowieniem(z, na)) return 0;
     SetFileAttributesW(na.c_str(), atrybuty);
   }
   return KodErrno(blad);
