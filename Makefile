@@ -47,6 +47,7 @@ ifneq ($(CCACHE),)
 WIN_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)
 endif
 WINE        := /usr/lib/wine/wine64
+WINESERVER  := /usr/lib/wine/wineserver
 WINE_ENV     = WINEPREFIX=$(abspath $(BUILD_WIN))/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 
 # The sanitizer and fuzz build: clang, AddressSanitizer + UndefinedBehaviorSanitizer,
@@ -192,8 +193,14 @@ test-windows: deps-windows-test windows
 	  cmake -S . -B $(BUILD_WIN) -G Ninja $(WIN_FLAGS) -DMT940ZK_TESTS=ON
 	cmake --build $(BUILD_WIN)
 	@# The prefix is made once, before the suites start side by side.
-	@[ -d $(BUILD_WIN)/wine-prefix ] || { $(WINE_ENV) $(WINE) wineboot --init && $(WINE_ENV) /usr/lib/wine/wineserver -w; }
-	cd $(BUILD_WIN) && $(WINE_ENV) ctest --output-on-failure -j2
+	@[ -d $(BUILD_WIN)/wine-prefix ] || { $(WINE_ENV) $(WINE) wineboot --init >$(BUILD_WIN)/wineboot.log 2>&1 && \
+	  $(WINE_ENV) $(WINESERVER) -w; }
+	@# wine's own services start with the first program and hold its output
+	@# open while they run: they are started here by a program without one,
+	@# and stay, with their server, until the tests end.
+	@$(WINE_ENV) $(WINESERVER) -p && $(WINE_ENV) $(WINE) cmd /c exit </dev/null >/dev/null 2>&1; \
+	  cd $(BUILD_WIN) && $(WINE_ENV) ctest --output-on-failure -j2; kod=$$?; \
+	  $(WINE_ENV) $(WINESERVER) -k; exit $$kod
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_WIN)
