@@ -37,6 +37,10 @@ unsigned long IdProcesu();
 // ~/.config/mt940zk) on POSIX, %APPDATA%\mt940zk on Windows.
 std::string KatalogKonfiguracjiUzytkownika();
 
+// A file name as the file system tells names apart: itself on POSIX, in
+// upper case on Windows, where "WYCIĄG.BK1" names the file "wyciąg.bk1".
+std::string KluczNazwyPliku(const std::string& aNazwa);
+
 // A name the file system takes as a plain file name inside a folder: on
 // Windows no stream (":"), no wildcard or device name (CON, NUL, COM1…)
 // and no trailing dot or blank, which Windows drops. The caller checks

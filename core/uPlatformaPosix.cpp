@@ -45,6 +45,8 @@ std::string KatalogKonfiguracjiUzytkownika() {
 
 bool NazwaPlikuDozwolona(std::string_view) { return true; }  // any byte but "/" and NUL
 
+std::string KluczNazwyPliku(const std::string& aNazwa) { return aNazwa; }
+
 std::FILE* OtworzPlikSystemowy(const std::string& aSciezka, const char* aTryb) {
   std::FILE* plik = std::fopen(aSciezka.c_str(), aTryb);
   // Files of a run must not leak into programs it might start.

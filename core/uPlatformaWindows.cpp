@@ -193,6 +193,12 @@ bool NazwaPlikuDozwolona(std::string_view aNazwa) {
   return true;
 }
 
+std::string KluczNazwyPliku(const std::string& aNazwa) {
+  std::wstring w = Szeroki(aNazwa);
+  CharUpperBuffW(w.data(), static_cast<DWORD>(w.size()));
+  return Utf8(w);
+}
+
 std::FILE* OtworzPlikSystemowy(const std::string& aSciezka, const char* aTryb) {
   const TOtwarcie o = Otwarcie(aTryb);
   // Shared for deleting too: an open file may still be replaced by a rename,

@@ -53,9 +53,9 @@ fs::path KatalogPliku(const std::string& aPlik) {
 // may grow before the next run.
 bool NazwaKopiiWejscia(const std::string& aWejscie, const std::string& aWyjscie) {
   const std::string kopia1 = NazwaKopii(aWejscie, 1);
-  std::string przedrostek = TekstSciezki(SciezkaFs(kopia1).filename());
+  std::string przedrostek = KluczNazwyPliku(TekstSciezki(SciezkaFs(kopia1).filename()));
   przedrostek.pop_back();  // the "1"
-  const std::string nazwa = TekstSciezki(SciezkaFs(aWyjscie).filename());
+  const std::string nazwa = KluczNazwyPliku(TekstSciezki(SciezkaFs(aWyjscie).filename()));
   if (nazwa.size() <= przedrostek.size() || nazwa.compare(0, przedrostek.size(), przedrostek) != 0) return false;
   const std::string numer = nazwa.substr(przedrostek.size());
   if (numer.front() == '0') return false;

@@ -84,6 +84,21 @@ TEST(UstawieniaWindows, KatalogProgramuToKatalogPlikuExe) {
   EXPECT_EQ(SciezkaFs(KatalogProgramu()), SciezkaFs(exe).parent_path());
 }
 
+// Names that differ only in letter case are one file here: an output named
+// like a backup of the input in capitals is refused as the backup name is.
+TEST(SciezkiWindows, WynikONazwieKopiiWielkimiLiterami) {
+  TKatalogTymczasowy tmp;
+  const std::string wejscie = tmp / "wyciąg.sta";
+  Zapisz(wejscie, Odczytaj(DaneTestowe("bgz/wyciag.sta")));
+  for (const char* nazwa : {"WYCIĄG.BK1", "Wyciąg.Bk3"}) {
+    SCOPED_TRACE(nazwa);
+    TNagrywaczKomunikatow kom;
+    EXPECT_EQ(KonwertujTestowo(riBGZ, wejscie, tmp / nazwa), TWynikPrzebiegu::NieRozpoczety);
+    EXPECT_TRUE(kom.Powiedzial("Plik wynikowy nie może mieć nazwy kopii zapasowej pliku wejściowego"));
+    EXPECT_FALSE(Istnieje(tmp / nazwa));
+  }
+}
+
 // Arguments reach the program as UTF-8 from the UTF-16 command line, also
 // where the ANSI code page has no such letters.
 TEST(ArgumentyWindows, WierszPolecenUtf16) {
