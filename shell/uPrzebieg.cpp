@@ -40,7 +40,7 @@ bool TaSamaNazwa(const std::string& a, const std::string& b) {
   if (TenSamPlik(a, b)) return true;
   std::error_code ea, eb;
   const fs::path pa = fs::weakly_canonical(SciezkaFs(a), ea), pb = fs::weakly_canonical(SciezkaFs(b), eb);
-  return !ea && !eb && pa == pb;
+  return !ea && !eb && KluczNazwyPliku(TekstSciezki(pa)) == KluczNazwyPliku(TekstSciezki(pb));
 }
 
 fs::path KatalogPliku(const std::string& aPlik) {

@@ -85,7 +85,8 @@ TEST(UstawieniaWindows, KatalogProgramuToKatalogPlikuExe) {
 }
 
 // Names that differ only in letter case are one file here: an output named
-// like a backup of the input in capitals is refused as the backup name is.
+// like a backup of the input in capitals is refused as the backup name is,
+// and so is a report named like the output.
 TEST(SciezkiWindows, WynikONazwieKopiiWielkimiLiterami) {
   TKatalogTymczasowy tmp;
   const std::string wejscie = tmp / "wyciąg.sta";
@@ -97,6 +98,10 @@ TEST(SciezkiWindows, WynikONazwieKopiiWielkimiLiterami) {
     EXPECT_TRUE(kom.Powiedzial("Plik wynikowy nie może mieć nazwy kopii zapasowej pliku wejściowego"));
     EXPECT_FALSE(Istnieje(tmp / nazwa));
   }
+  // The same for a report named like the output or a backup.
+  EXPECT_TRUE(SprawdzPlikRaportu(tmp / "WYNIK.TXT", wejscie, tmp / "wynik.txt"));
+  EXPECT_TRUE(SprawdzPlikRaportu(tmp / "WYCIĄG.BK2", wejscie, tmp / "wynik.txt"));
+  EXPECT_FALSE(SprawdzPlikRaportu(tmp / "raport.html", wejscie, tmp / "wynik.txt"));
 }
 
 // Arguments reach the program as UTF-8 from the UTF-16 command line, also
