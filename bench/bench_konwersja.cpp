@@ -42,6 +42,7 @@ class TOknoCiche : public IOknoPrzebiegu {
   explicit TOknoCiche(int aPozycja) : fPozycja(aPozycja) {}
   bool Przerwij() const override { return false; }
   void KrokPostepu() override {}
+  void PostepDo(long long) override {}
   void PrzepuscZdarzenia() override {}
   int WybranaPozycja() const override { return fPozycja; }
   bool WielePlikowZaznaczone() const override { return false; }

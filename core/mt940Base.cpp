@@ -105,7 +105,6 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
   for (;;) {
     fOkno.PrzepuscZdarzenia();
     if (fOkno.Przerwij()) {
-      fOkno.KrokPostepu();
       fPrzerwano = true;
       break;
     }
@@ -123,7 +122,7 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
     } catch (const std::exception& e) {
       bladLinii(e);
     }
-    fOkno.KrokPostepu();
+    fOkno.PostepDo(aWejscie.Pozycja());
   }
 
   // The last operation of a file without a closing balance is not lost.

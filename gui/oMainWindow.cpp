@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
-#include <climits>
 
 #include "core/uPliki.h"
 #include "gui/oTestFormatu.h"
@@ -396,9 +395,17 @@ void TfMainWindow::closeEvent(QCloseEvent* aZdarzenie) {
 
 // --- What a run needs of the window ----------------------------------------
 
-void TfMainWindow::KrokPostepu() {
-  ++fKroki;
-  ProgressBar1->setValue(static_cast<int>(std::min<long long>(fKroki, ProgressBar1->maximum())));
+// The bar has at most this many divisions. A range of a statement's bytes
+// moves it only when a division is passed: moving it on every line would
+// cost the conversion more time than its own work.
+constexpr int PODZIALKA_POSTEPU = 1000;
+
+void TfMainWindow::KrokPostepu() { PostepDo(fKroki + 1); }
+
+void TfMainWindow::PostepDo(long long aPozycja) {
+  fKroki = std::clamp<long long>(aPozycja, 0, fZakresPostepu);
+  const int wartosc = static_cast<int>(fKroki * ProgressBar1->maximum() / fZakresPostepu);
+  if (wartosc != ProgressBar1->value()) ProgressBar1->setValue(wartosc);
 }
 
 void TfMainWindow::PrzepuscZdarzenia() {
@@ -445,7 +452,8 @@ bool TfMainWindow::SprawdzPlikTo() {
 void TfMainWindow::StartPostepu(long long aIle) {
   fKroki = 0;
   // An empty file would turn the bar into a busy indicator.
-  ProgressBar1->setRange(0, static_cast<int>(std::clamp<long long>(aIle, 1, INT_MAX)));
+  fZakresPostepu = std::max<long long>(aIle, 1);
+  ProgressBar1->setRange(0, static_cast<int>(std::min<long long>(fZakresPostepu, PODZIALKA_POSTEPU)));
   ProgressBar1->setValue(0);
   ProgressBar1->show();
   BB_Przerwij->setText("Przerwij");

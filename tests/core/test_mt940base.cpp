@@ -201,13 +201,19 @@ TEST(SilnikMT940, PrzerwanieToPorazkaBezOczekujacejOperacji) {
   const TWynik w = Konwertuj(NAGLOWEK + ":61:170315C1,00NTRF\r\n", {}, &wlasciciel);
   EXPECT_FALSE(w.wynik);
   EXPECT_TRUE(w.linie.empty());
-  EXPECT_EQ(wlasciciel.fKroki, 1);  // the progress step of the aborted line
+  EXPECT_EQ(wlasciciel.fKroki, 0);  // nothing was read
 }
 
-TEST(SilnikMT940, KazdaLiniaKrokiemPostepu) {
-  TWlascicielCichy wlasciciel;
-  Konwertuj(NAGLOWEK + ":61:170315C1,00NTRF\r\n:62F:C0", {}, &wlasciciel);
-  EXPECT_EQ(wlasciciel.fKroki, 6);
+// The progress moves after every line to the bytes read so far, breaks
+// included, and ends at the file's size.
+TEST(SilnikMT940, PostepPoKazdejLiniiDoRozmiaruPliku) {
+  const std::string tresc = NAGLOWEK + ":61:170315C1,00NTRF\n:62F:C0\r";
+  for (const std::string& plik : {tresc, tresc + "\n", tresc + "-"}) {
+    TWlascicielCichy wlasciciel;
+    Konwertuj(plik, {}, &wlasciciel);
+    EXPECT_EQ(wlasciciel.fKroki, plik.back() == '-' ? 7 : 6);
+    EXPECT_EQ(wlasciciel.fPostep, static_cast<long long>(plik.size()));
+  }
 }
 
 TEST(SilnikMT940, PlikiOkSprawdzaWejscieIWyjscie) {
