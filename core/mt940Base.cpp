@@ -1,5 +1,7 @@
 #include "core/mt940Base.h"
 
+#include <cstring>
+
 #include "core/uBledy.h"
 #include "core/uKontoBankowe.h"
 #include "core/uKonwerterWlasny.h"
@@ -10,26 +12,41 @@
 
 namespace {
 
-// Tags are ASCII; ":28C:" is also recognised in lower case.
-bool ZawieraBezWielkosciAscii(const std::string& aLinia, std::string_view aTag) {
-  const std::size_t n = aTag.size();
-  if (aLinia.size() < n) return false;
-  for (std::size_t i = 0; i + n <= aLinia.size(); ++i) {
-    std::size_t k = 0;
-    while (k < n) {
-      char c = aLinia[i + k];
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-      if (c != aTag[k]) break;
-      ++k;
+// The tags the dispatcher looks for, wherever they stand in a line.
+enum : unsigned {
+  tg25 = 1u << 0,   // ":25:"
+  tg28C = 1u << 1,  // ":28C:", also in lower case
+  tg28 = 1u << 2,   // ":28:"
+  tg60 = 1u << 3,   // ":60F:" or ":60M:"
+  tg61 = 1u << 4,   // ":61:"
+  tg62 = 1u << 5,   // ":62F:" or ":62M:"
+  tg86 = 1u << 6,   // ":86:"
+};
+
+// All the tags of a line in one pass: only where a colon stands can one
+// begin, and most details lines have none.
+unsigned TagiLinii(std::string_view aLinia) {
+  unsigned tagi = 0;
+  const char* p = aLinia.data();
+  const char* const koniec = p + aLinia.size();
+  while ((p = static_cast<const char*>(std::memchr(p, ':', static_cast<std::size_t>(koniec - p)))) != nullptr) {
+    const std::size_t reszta = static_cast<std::size_t>(koniec - p);
+    if (reszta >= 4 && p[3] == ':') {
+      if (p[1] == '2' && p[2] == '5') tagi |= tg25;
+      else if (p[1] == '2' && p[2] == '8') tagi |= tg28;
+      else if (p[1] == '6' && p[2] == '1') tagi |= tg61;
+      else if (p[1] == '8' && p[2] == '6') tagi |= tg86;
+    } else if (reszta >= 5 && p[4] == ':') {
+      const char c = p[3];
+      if (p[1] == '2' && p[2] == '8' && (c == 'C' || c == 'c')) tagi |= tg28C;
+      else if (p[1] == '6' && p[2] == '0' && (c == 'F' || c == 'M')) tagi |= tg60;
+      else if (p[1] == '6' && p[2] == '2' && (c == 'F' || c == 'M')) tagi |= tg62;
     }
-    if (k == n) return true;
+    ++p;
   }
-  return false;
+  return tagi;
 }
 
-bool JestSaldoZamkniecia(std::string_view aLinia) {
-  return ZawieraTekst(aLinia, ":62F:") || ZawieraTekst(aLinia, ":62M:");
-}
 
 // The line without the SOH and ETX bytes that frame a statement and the
 // blanks around them.
@@ -47,10 +64,9 @@ bool JestStopkaWyciagu(std::string_view aLinia) {
   return t == "-" || t.substr(0, 2) == "-}";
 }
 
-}  // namespace
-
-bool KoniecSzczegolow(std::string_view aLinia) {
-  if (JestSaldoZamkniecia(aLinia) || JestStopkaWyciagu(aLinia)) return true;
+// KoniecSzczegolow for a line whose tags are known.
+bool KoniecSzczegolow(std::string_view aLinia, unsigned aTagi) {
+  if ((aTagi & tg62) != 0 || JestStopkaWyciagu(aLinia)) return true;
   const std::string_view t = BezRamki(aLinia);
   if (t.empty()) {
     // A line of framing bytes ends the details; a blank line does not.
@@ -67,6 +83,10 @@ bool KoniecSzczegolow(std::string_view aLinia) {
                     (t[3] == ':' || (t.size() >= 5 && litera(t[3]) && t[4] == ':'));
   return pole && t.substr(0, 4) != ":86:";
 }
+
+}  // namespace
+
+bool KoniecSzczegolow(std::string_view aLinia) { return KoniecSzczegolow(aLinia, TagiLinii(aLinia)); }
 
 std::string KwotaDoPrzecinka(const std::string& aTekst) {
   const auto cyfra = [&](std::size_t i) { return i < aTekst.size() && aTekst[i] >= '0' && aTekst[i] <= '9'; };
@@ -154,22 +174,23 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
 void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
   if (!fSeparatorJestDef) fSep = PobierzSeparator(aLinia);
 
-  if (ZawieraTekst(aLinia, ":25:")) {
+  const unsigned tagi = TagiLinii(aLinia);
+  if (tagi & tg25) {
     ZapiszOczekujaca();  // a statement without its closing balance keeps its last operation
     fKontrolaSald.Porzuc();
     fWyciagBezZakonczenia = true;
     fLp = 0;
     fNrKontaWlasciciela = PobierzNrKonta(aLinia);
     fNrBankuWlasciciela = Kopiuj(fNrKontaWlasciciela, 3, 8);
-  } else if (ZawieraBezWielkosciAscii(aLinia, ":28C:")) {
+  } else if (tagi & tg28C) {
     fNrWyciagu = PobierzNrWyciagu(aLinia);
-  } else if (fInnyTAG && ZawieraBezWielkosciAscii(aLinia, ":28:")) {
+  } else if (fInnyTAG && (tagi & tg28)) {
     fNrWyciagu = PobierzNrWyciagu(aLinia);
-  } else if (ZawieraTekst(aLinia, ":60F:") || ZawieraTekst(aLinia, ":60M:")) {
+  } else if (tagi & tg60) {
     fDataOtwarcia = RozwinDate(PobierzDateOtwarcia(aLinia));
     fKontrolaSald.Otwarcie(SaldoOtwarcia(aLinia));
     if (fWalutaJestWNagl && !fWalutaJestWPoz) fWaluta = PobierzWalute(aLinia);
-  } else if (ZawieraTekst(aLinia, ":61:")) {
+  } else if (tagi & tg61) {
     ZapiszOczekujaca();
     CzyscOperacje();
     fTerazSzczegoly = false;
@@ -181,19 +202,20 @@ void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
     if (fWalutaJestWNaglOper && !fWalutaJestWPoz) fWaluta = PobierzWalute(aLinia);
     ++fLp;
     fOperacjaOczekuje = true;
-  } else if (KoniecSzczegolow(aLinia)) {
+  } else if (KoniecSzczegolow(aLinia, tagi)) {
     // The closing balance, the next statement's ":20:", the trailer and the
     // framing bytes are no text of the last operation: its details end here.
     fTerazSzczegoly = false;
-    if (JestSaldoZamkniecia(aLinia) || JestStopkaWyciagu(aLinia)) fWyciagBezZakonczenia = false;
-    if (JestSaldoZamkniecia(aLinia)) {
+    const bool saldoZamkniecia = (tagi & tg62) != 0;
+    if (saldoZamkniecia || JestStopkaWyciagu(aLinia)) fWyciagBezZakonczenia = false;
+    if (saldoZamkniecia) {
       ZapiszOczekujaca();
       const auto niezgodnosc =
           fKontrolaSald.Zamkniecie(SaldoZamkniecia(aLinia), Cp1250NaUtf8(fNrWyciagu), Cp1250NaUtf8(fNrKontaWlasciciela));
       if (niezgodnosc) fRaportRtf->AddPoz(*niezgodnosc, true, false);
     }
   } else {
-    if (ZawieraTekst(aLinia, ":86:")) {
+    if (tagi & tg86) {
       if (fSeparatorJestDef && fSep.empty()) fSep = PobierzSeparator(aLinia);
       if (fWalutaJestWPoz) fWaluta = PobierzWalute(aLinia);
       fTerazSzczegoly = true;
