@@ -49,6 +49,12 @@ TEST(StronyKodowe, WielkieLiteryZPolskimi) {
   EXPECT_EQ(DuzeLiteryAscii("pln\xB9"), "PLN\xB9");
 }
 
+TEST(Tekst, ZnakBezWielkosci) {
+  for (const char c : {':', '?', '~', '<', '1', ' '}) EXPECT_TRUE(ZnakBezWielkosci(c)) << c;
+  for (const std::string& c : {std::string("a"), std::string("A"), Utf8NaCp1250("ł"), Utf8NaCp1250("Ż")})
+    EXPECT_FALSE(ZnakBezWielkosci(c[0])) << c;
+}
+
 TEST(Tekst, ZnacznikiWLinii) {
   struct {
     const char* tekst;
@@ -62,6 +68,9 @@ TEST(Tekst, ZnacznikiWLinii) {
       {"Nazwa: x", "NAZWA:", " x", ""},  // letter case ignored
       {"abcdef", "XY", "bcdef", ""},      // absent: the text from position m
       {"", ":25:", "", ""},
+      {"a:6:61x:61:", ":61:", "", "a:6:61x"},  // false starts, the marker at the very end
+      {"?2?2?20x", "?20", "x", "?2?2"},
+      {"::28c:5", ":28C:", "5", ":"},  // the letters after a colon still ignore case
   };
   for (const auto& p : przypadki) {
     EXPECT_EQ(TekstZa(p.tekst, p.znacznik), p.za) << p.tekst;
