@@ -34,7 +34,9 @@ class TPrzepiszDoMultiCach : public TmMT940Base {
   void CzyscOperacje() override;
 
  protected:
-  std::string Wartosc(const std::string& aLinia, const char* aKod) const;
+  std::string Wartosc(const std::string& aLinia, int aKod);
+  // The sub-fields of the details line being read.
+  TPodpolaLinii fPodpola;
   // The bank may break a value over two lines.
   TOtwartePodpole fOtwarte;
 };

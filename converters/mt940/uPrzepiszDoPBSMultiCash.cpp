@@ -25,29 +25,33 @@ TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(K
 std::string T::PobierzKwoteOper(const std::string& aLinia) { return UsunWszystko(KwotaOperZR(aLinia, true), " "); }
 std::string T::PobierzKursOper(const std::string&) { return "1.00"; }
 
-std::string T::Wartosc(const std::string& aLinia, const char* aKod) const { return Podpole(aLinia, fSep, aKod); }
+std::string T::Wartosc(const std::string& aLinia, int aKod) {
+  fPodpola.Czytaj(aLinia, fSep);
+  return std::string(fPodpola.Wartosc(aKod));
+}
 
-std::string T::PobierzKontoOd(const std::string& aLinia) { return Wartosc(aLinia, "38"); }
-std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, "20"); }
-std::string T::PobierzOpis21(const std::string& aLinia) { return Wartosc(aLinia, "21"); }
-std::string T::PobierzOpis22(const std::string& aLinia) { return Wartosc(aLinia, "22"); }
-std::string T::PobierzOpis23(const std::string& aLinia) { return Wartosc(aLinia, "23"); }
-std::string T::PobierzOpis24(const std::string& aLinia) { return Wartosc(aLinia, "24"); }
-std::string T::PobierzOpis25(const std::string& aLinia) { return Wartosc(aLinia, "25"); }
-std::string T::PobierzOpis26(const std::string& aLinia) { return Wartosc(aLinia, "26"); }
-std::string T::PobierzNazweKontrah1(const std::string& aLinia) { return Wartosc(aLinia, "27"); }
-std::string T::PobierzNazweKontrah2(const std::string& aLinia) { return Wartosc(aLinia, "28"); }
+std::string T::PobierzKontoOd(const std::string& aLinia) { return Wartosc(aLinia, 38); }
+std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, 20); }
+std::string T::PobierzOpis21(const std::string& aLinia) { return Wartosc(aLinia, 21); }
+std::string T::PobierzOpis22(const std::string& aLinia) { return Wartosc(aLinia, 22); }
+std::string T::PobierzOpis23(const std::string& aLinia) { return Wartosc(aLinia, 23); }
+std::string T::PobierzOpis24(const std::string& aLinia) { return Wartosc(aLinia, 24); }
+std::string T::PobierzOpis25(const std::string& aLinia) { return Wartosc(aLinia, 25); }
+std::string T::PobierzOpis26(const std::string& aLinia) { return Wartosc(aLinia, 26); }
+std::string T::PobierzNazweKontrah1(const std::string& aLinia) { return Wartosc(aLinia, 27); }
+std::string T::PobierzNazweKontrah2(const std::string& aLinia) { return Wartosc(aLinia, 28); }
 
 void T::PrzetworzSzczegoly(const std::string& aLinia) {
   if (!fTerazSzczegoly || fSep.empty()) return;
   using THak = std::string (T::*)(const std::string&);
   static const struct {
-    const char* kod;
+    int kod;
     THak hak;
-  } opisy[] = {{"20", &T::PobierzOpis20}, {"21", &T::PobierzOpis21}, {"22", &T::PobierzOpis22},
-               {"23", &T::PobierzOpis23}, {"24", &T::PobierzOpis24}, {"25", &T::PobierzOpis25},
-               {"26", &T::PobierzOpis26}};
-  const auto jest = [&](const char* aKod) { return ZawieraTekst(aLinia, fSep + aKod); };
+  } opisy[] = {{20, &T::PobierzOpis20}, {21, &T::PobierzOpis21}, {22, &T::PobierzOpis22},
+               {23, &T::PobierzOpis23}, {24, &T::PobierzOpis24}, {25, &T::PobierzOpis25},
+               {26, &T::PobierzOpis26}};
+  fPodpola.Czytaj(aLinia, fSep);
+  const auto jest = [&](int aKod) { return fPodpola.Jest(aKod); };
 
   const auto ciag = fOtwarte.CiagDalszy(aLinia, fSep);
   if (ciag.kod >= "20" && ciag.kod <= "26") fOpisOper += ciag.tekst;
@@ -56,12 +60,12 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
     fNazwaKontrah.insert(fNazwaKontrah.size() - 1, ciag.tekst);
   if (ciag.kod == "28") fNazwaKontrah += ciag.tekst;
 
-  if (jest("38")) fKontoOd = PobierzKontoOd(aLinia);
+  if (jest(38)) fKontoOd = PobierzKontoOd(aLinia);
   for (const auto& o : opisy)
     if (jest(o.kod)) fOpisOper += (this->*o.hak)(aLinia);
   // The two name lines are joined with a space.
-  if (jest("27")) fNazwaKontrah += PobierzNazweKontrah1(aLinia) + " ";
-  if (jest("28")) fNazwaKontrah += PobierzNazweKontrah2(aLinia);
+  if (jest(27)) fNazwaKontrah += PobierzNazweKontrah1(aLinia) + " ";
+  if (jest(28)) fNazwaKontrah += PobierzNazweKontrah2(aLinia);
   fAdresKontrah.clear();
   fOtwarte.PoLinii(aLinia, fSep);
 }

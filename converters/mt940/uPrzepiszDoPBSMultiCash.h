@@ -38,7 +38,9 @@ class TPrzepiszDoPBSMultiCash : public TmMT940Base {
   void CzyscOperacje() override;
 
  private:
-  std::string Wartosc(const std::string& aLinia, const char* aKod) const;
+  std::string Wartosc(const std::string& aLinia, int aKod);
+  // The sub-fields of the details line being read.
+  TPodpolaLinii fPodpola;
   // A value broken over two lines goes on on the next one.
   TOtwartePodpole fOtwarte;
 };

@@ -1,5 +1,7 @@
 #include "converters/mt940/uWspolneMT940.h"
 
+#include <cstring>
+
 #include "core/uTekst.h"
 
 namespace {
@@ -75,15 +77,85 @@ std::string KwotaOperZR(std::string_view aLinia, bool aTylkoN) {
   return kwota;
 }
 
-std::string Podpole(std::string_view aTekst, std::string_view aSep, std::string_view aKod) {
+std::string_view PodpoleWidok(std::string_view aTekst, std::string_view aSep, std::string_view aKod) {
   const std::string znacznik = std::string(aSep) + std::string(aKod);
   if (aSep.empty() || !ZawieraTekst(aTekst, znacznik)) return {};
-  return Utnij(TekstZa(aTekst, znacznik), aSep);
+  // The value found as TekstZa finds it, cut as Utnij cuts it.
+  const std::string_view wartosc = aTekst.substr(PozycjaTekstu(znacznik, aTekst) - 1 + znacznik.size());
+  if (!ZawieraTekst(wartosc, aSep)) return wartosc;
+  return wartosc.substr(0, PozycjaTekstu(aSep, wartosc) - 1);
+}
+
+std::string Podpole(std::string_view aTekst, std::string_view aSep, std::string_view aKod) {
+  return std::string(PodpoleWidok(aTekst, aSep, aKod));
+}
+
+void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
+  if (fCzytana && aLinia == fLinia && aSep == fSep) return;
+  fCzytana = true;
+  fLinia.assign(aLinia);
+  fSep.assign(aSep);
+  fJest[0] = fJest[1] = 0;
+  fJednymPrzejsciem = fSep.size() == 1 && ZnakBezWielkosci(fSep[0]);
+  if (!fJednymPrzejsciem) return;
+  const char sep = fSep[0];
+  const char* const poczatek = fLinia.data();
+  const char* const koniec = poczatek + fLinia.size();
+  const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };
+  const auto nastepny = [&](const char* p) {
+    return static_cast<const char*>(std::memchr(p, sep, static_cast<std::size_t>(koniec - p)));
+  };
+  for (const char* p = nastepny(poczatek); p != nullptr;) {
+    const char* const dalej = p + 1 < koniec ? nastepny(p + 1) : nullptr;
+    if (koniec - p >= 3 && cyfra(p[1]) && cyfra(p[2])) {
+      const int kod = (p[1] - '0') * 10 + (p[2] - '0');
+      if (!Jest(kod)) {
+        fJest[kod / 64] |= std::uint64_t{1} << (kod % 64);
+        // The value ends at the next separator, even one of the code's own
+        // digits when the separator is a digit.
+        const char* od = p + 3;
+        const char* do_ = dalej != nullptr && dalej >= od ? dalej : (od < koniec ? nastepny(od) : nullptr);
+        fOd[kod] = static_cast<std::uint32_t>(od - poczatek);
+        fDo[kod] = static_cast<std::uint32_t>((do_ ? do_ : koniec) - poczatek);
+      }
+    }
+    p = dalej;
+  }
+}
+
+bool TPodpolaLinii::Jest(int aKod) const {
+  if (!fJednymPrzejsciem) {
+    const char kod[2] = {static_cast<char>('0' + aKod / 10), static_cast<char>('0' + aKod % 10)};
+    return !fSep.empty() && ZawieraTekst(fLinia, fSep + std::string(kod, 2));
+  }
+  return (fJest[aKod / 64] >> (aKod % 64)) & 1;
+}
+
+std::string_view TPodpolaLinii::Wartosc(int aKod) const {
+  if (!fJednymPrzejsciem) {
+    const char kod[2] = {static_cast<char>('0' + aKod / 10), static_cast<char>('0' + aKod % 10)};
+    return PodpoleWidok(fLinia, fSep, std::string_view(kod, 2));
+  }
+  if (!Jest(aKod)) return {};
+  return std::string_view(fLinia).substr(fOd[aKod], fDo[aKod] - fOd[aKod]);
+}
+
+void DopiszPodpola(const TPodpolaLinii& aPodpola, std::initializer_list<int> aKody, std::string& aCel) {
+  for (const int kod : aKody) aCel += aPodpola.Wartosc(kod);
 }
 
 void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initializer_list<const char*> aKody,
                    std::string& aCel) {
-  for (const char* kod : aKody) aCel += Podpole(aLinia, aSep, kod);
+  const auto dwieCyfry = [](const char* k) { return k[0] >= '0' && k[0] <= '9' && k[1] >= '0' && k[1] <= '9' && !k[2]; };
+  bool wszystkie = true;
+  for (const char* kod : aKody) wszystkie = wszystkie && dwieCyfry(kod);
+  if (!wszystkie) {
+    for (const char* kod : aKody) aCel += PodpoleWidok(aLinia, aSep, kod);
+    return;
+  }
+  thread_local TPodpolaLinii podpola;
+  podpola.Czytaj(aLinia, aSep);
+  for (const char* kod : aKody) aCel += podpola.Wartosc((kod[0] - '0') * 10 + (kod[1] - '0'));
 }
 
 bool TOtwartePodpole::Kontynuacja(std::string_view aLinia, std::string_view aSep) {
@@ -99,11 +171,11 @@ TOtwartePodpole::TCiagDalszy TOtwartePodpole::CiagDalszy(std::string_view aLinia
 
 void TOtwartePodpole::PoLinii(std::string_view aLinia, std::string_view aSep) {
   if (aSep.empty()) return;
-  std::string ostatni;
-  for (std::size_t p = aLinia.rfind(aSep); p != std::string_view::npos && ostatni.empty();
-       p = p == 0 ? std::string_view::npos : aLinia.rfind(aSep, p - 1)) {
-    const std::string kod = Kopiuj(aLinia, static_cast<long long>(p + aSep.size()) + 1, 2);
-    if (kod.size() == 2 && TylkoCyfry(kod) == kod) ostatni = kod;
+  const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };
+  std::string_view ostatni;
+  for (std::size_t p = aLinia.find(aSep); p != std::string_view::npos; p = aLinia.find(aSep, p + 1)) {
+    const std::size_t k = p + aSep.size();
+    if (k + 2 <= aLinia.size() && cyfra(aLinia[k]) && cyfra(aLinia[k + 1])) ostatni = aLinia.substr(k, 2);
   }
   if (!ostatni.empty() || !Kontynuacja(aLinia, aSep)) fKod = ostatni;
 }

@@ -4,6 +4,7 @@
 // and the collecting of an operation's details lines for the dialects that
 // take them apart only when the operation is written.
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -63,10 +64,33 @@ std::string KwotaOperZR(std::string_view aLinia, bool aTylkoN);
 // up to the next separator. Empty when the marker is absent (letter case as
 // written) or there is no separator.
 std::string Podpole(std::string_view aTekst, std::string_view aSep, std::string_view aKod);
+std::string_view PodpoleWidok(std::string_view aTekst, std::string_view aSep, std::string_view aKod);
+
+// The two-digit sub-fields of one details line, taken apart in one pass:
+// each value as Podpole reads it (the first occurrence of its code, up to
+// the next separator). Keeps its own copy of the line, so a line read again
+// is not taken apart twice.
+class TPodpolaLinii {
+ public:
+  void Czytaj(std::string_view aLinia, std::string_view aSep);
+  bool Jest(int aKod) const;
+  std::string_view Wartosc(int aKod) const;
+
+ private:
+  std::string fLinia, fSep;
+  bool fCzytana = false;
+  // A separator of one character without letter case: the values are
+  // found in the pass; any other is looked for code by code, as Podpole does.
+  bool fJednymPrzejsciem = false;
+  std::uint64_t fJest[2] = {0, 0};
+  std::uint32_t fOd[100], fDo[100];
+};
+
 // Appends to aCel the values of the sub-fields of aKody present in the line,
 // in the order given, with nothing between them.
 void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initializer_list<const char*> aKody,
                    std::string& aCel);
+void DopiszPodpola(const TPodpolaLinii& aPodpola, std::initializer_list<int> aKody, std::string& aCel);
 
 // --- A sub-field value wrapped onto the next details line ---------------------
 
