@@ -84,6 +84,13 @@ bool KoniecSzczegolow(std::string_view aLinia, unsigned aTagi) {
   return pole && t.substr(0, 4) != ":86:";
 }
 
+// An integer the import line takes (32 bits).
+std::optional<int> LiczbaInt(std::string_view aTekst) {
+  const auto liczba = ParsujLiczbe(aTekst);
+  if (liczba && *liczba >= INT32_MIN && *liczba <= INT32_MAX) return static_cast<int>(*liczba);
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool KoniecSzczegolow(std::string_view aLinia) { return KoniecSzczegolow(aLinia, TagiLinii(aLinia)); }
@@ -249,34 +256,68 @@ void TmMT940Base::CzyscOperacje() {
 
 void TmMT940Base::ZapiszOperacje() {
   fLiniaDoZapisu.clear();
-  TPolaLiniiImp p;
+  TKwota przychod = 0, plnPrzychod = 0, rozchod = 0, plnRozchod = 0;
   const TKwota kwota = KonwertujKwote(fKwotaOper, "Kwota oper.");
   if (fStronaOper == wmKredyt) {
-    p.Przychod = kwota;
-    p.PlnPrzychod = WalutaPLN() ? kwota : 0;
+    przychod = kwota;
+    plnPrzychod = WalutaPLN() ? kwota : 0;
   } else {
-    p.Rozchod = kwota;
-    p.PlnRozchod = WalutaPLN() ? kwota : 0;
+    rozchod = kwota;
+    plnRozchod = WalutaPLN() ? kwota : 0;
   }
-  p.Kurs = KonwertujKwote(fKursOper, "Kurs oper.");
-  if (p.Przychod == 0 && p.Rozchod == 0) return;
-  fKontrolaSald.Operacja(p.Przychod, p.Rozchod);
+  const TKwota kurs = KonwertujKwote(fKursOper, "Kurs oper.");
+  if (przychod == 0 && rozchod == 0) return;
+  fKontrolaSald.Operacja(przychod, rozchod);
 
-  p.DataOd = KonwertujDate(fDataOtwarcia, "Data otwarcia");
-  p.DataDo = KonwertujDate(fDataOtwarcia, "Data zamknięcia");
-  p.NumerWyciagu = KonwertujLiczbe(fNrWyciagu, "Numer wyciągu");
-  p.DataOperacji = KonwertujDate(fDataOper, "Data oper.");
-  p.KodBanku = fNrBankuWlasciciela;
-  p.OpisOperacji = fOpisOper;
-  p.NrOperacji = fLp;
-  p.Kontrahent = fNazwaKontrah;
-  p.AdresKontrah = fAdresKontrah;
-  p.KontoKontrah = fKontoOd;
-  p.KontoWirtKontrah = fKontoOdWirt;
-
-  fLiniaDoZapisu = FormatujLinieImp(p);
+  const std::string& wyciag = PolaWyciagu();
+  const TData dataOper = KonwertujDate(fDataOper, "Data oper.");
+  TBudowaLinii(fLiniaDoZapisu)
+      .Pola(wyciag, 8)
+      .Tekst(fOpisOper)
+      .Kwota(przychod)
+      .Kwota(plnPrzychod)
+      .Kwota(rozchod)
+      .Kwota(plnRozchod)
+      .Kwota(kurs)
+      .Data(dataOper)
+      .Liczba(fLp)
+      .Tekst(fNazwaKontrah)
+      .Tekst(fAdresKontrah)
+      .Puste()  // NIP kontrah.
+      .Tekst(fKontoOd)
+      .Tekst(fKontoOdWirt)
+      .Puste(5);  // Dod. opis ... Kod SWIFT
   PrzekazLinieImportu(fLiniaDoZapisu, fWielePlikow, fListaPlikImp, fNrKontaWlasciciela, fPlikTo.get());
   CzyscOperacje();
+}
+
+const std::string& TmMT940Base::PolaWyciagu() {
+  TPolaWyciagu& w = fPolaWyciagu;
+  if (!w.zrobione || w.dataOtwarcia != fDataOtwarcia || w.nrWyciagu != fNrWyciagu ||
+      w.nrBanku != fNrBankuWlasciciela) {
+    w.zrobione = true;
+    w.dataOtwarcia = fDataOtwarcia;
+    w.nrWyciagu = fNrWyciagu;
+    w.nrBanku = fNrBankuWlasciciela;
+    const auto data = ParsujDateRMD(fDataOtwarcia);
+    const auto nr = LiczbaInt(fNrWyciagu);
+    w.dataJest = data.has_value();
+    w.nrJest = nr.has_value();
+    TBudowaLinii(w.tekst)
+        .Data(data.value_or(TData{}))     // Data od
+        .Data(data.value_or(TData{}))     // Data do: the engine keeps no closing date
+        .Liczba(nr.value_or(0))           // Numer wyciągu
+        .Puste(2)                         // Numer dod., Opis wyciągu
+        .Tekst(fNrBankuWlasciciela)       // Kod banku
+        .Puste()                          // Def. dok.
+        .Liczba(0);                       // Typ kontrah.
+  }
+  if (!w.dataJest) {
+    RaportujBladKonwersji("daty", "Data otwarcia");
+    RaportujBladKonwersji("daty", "Data zamknięcia");
+  }
+  if (!w.nrJest) RaportujBladKonwersji("liczby całkowitej", "Numer wyciągu");
+  return w.tekst;
 }
 
 bool TmMT940Base::WalutaPLN() const { return DuzeLiteryAscii(fWaluta) == "PLN"; }
@@ -287,7 +328,7 @@ void TmMT940Base::RaportujBladKonwersji(const char* aRodzaj, const std::string& 
 }
 
 TKwota TmMT940Base::KonwertujKwote(const std::string& aTekst, const std::string& aEtykieta) {
-  const auto kwota = ParsujKwote(ZamienTekst(".", ",", aTekst));
+  const auto kwota = aTekst.find('.') == std::string::npos ? ParsujKwote(aTekst) : ParsujKwote(ZamienTekst(".", ",", aTekst));
   if (kwota) return *kwota;
   RaportujBladKonwersji("liczby zmiennoprzecinkowej", aEtykieta);
   return 0;
@@ -313,8 +354,7 @@ std::string TmMT940Base::KontoNRB(const std::string& aNumerPodstawowy) {
 }
 
 int TmMT940Base::KonwertujLiczbe(const std::string& aTekst, const std::string& aEtykieta) {
-  const auto liczba = ParsujLiczbe(aTekst);
-  if (liczba && *liczba >= INT32_MIN && *liczba <= INT32_MAX) return static_cast<int>(*liczba);
+  if (const auto liczba = LiczbaInt(aTekst)) return *liczba;
   RaportujBladKonwersji("liczby całkowitej", aEtykieta);
   return 0;
 }

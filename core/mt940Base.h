@@ -124,6 +124,16 @@ class TmMT940Base {
 
  private:
   void RaportujBladKonwersji(const char* aRodzaj, const std::string& aEtykieta);
+  // Fields 1 to 8 of the import line, which the statement gives: their text
+  // is made once per statement, and what did not convert is reported for
+  // every operation, as if it had been converted again.
+  const std::string& PolaWyciagu();
+  struct TPolaWyciagu {
+    std::string dataOtwarcia, nrWyciagu, nrBanku;  // what the text was made of
+    bool dataJest = false, nrJest = false;
+    bool zrobione = false;
+    std::string tekst;
+  } fPolaWyciagu;
   // An operation opened by ":61:" that has not been flushed yet.
   bool fOperacjaOczekuje = false;
   // Each statement's operations must lead from its opening balance to its

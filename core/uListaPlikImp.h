@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/uData.h"
@@ -48,6 +49,28 @@ extern const char* const NAGLOWKI_POL_LINII[LICZBA_POL_LINII];
 
 // The 26 texts joined with TABs (no TAB before the first or after the last).
 std::string FormatujLinieImp(const TPolaLiniiImp& aPola);
+
+// Builds an import line field by field, in line order, into a buffer the
+// caller keeps from line to line: the texts of FormatujLinieImp without a
+// string per value or per line.
+class TBudowaLinii {
+ public:
+  explicit TBudowaLinii(std::string& aLinia) : fLinia(aLinia) { fLinia.clear(); }
+  TBudowaLinii& Data(TData aData);
+  TBudowaLinii& Liczba(std::int64_t aWartosc);
+  TBudowaLinii& Kwota(TKwota aKwota);
+  TBudowaLinii& Tekst(std::string_view aTekst);
+  TBudowaLinii& Puste(int aIle = 1);
+  // Fields already built together (by another TBudowaLinii), as they stand.
+  TBudowaLinii& Pola(std::string_view aPola, int aIle);
+
+ private:
+  void Nastepne() {
+    if (fPol++ > 0) fLinia.push_back('\t');
+  }
+  std::string& fLinia;
+  int fPol = 0;
+};
 // Removes every apostrophe: the accounting program's import does not take it.
 void UsunApostrofy(std::string& aLinia);
 

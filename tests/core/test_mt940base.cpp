@@ -152,6 +152,31 @@ TEST(SilnikMT940, BlednaDataOtwarciaDajeDwaWpisyIPustePola) {
   EXPECT_NE(r[1].find("Błąd w konwersji daty w linni 1, typ Data zamknięcia"), std::string::npos);
 }
 
+// Each operation carries its statement's fields, and what of them does not
+// convert is reported for each operation; the next statement brings its own.
+TEST(SilnikMT940, PolaWyciaguWKazdejOperacji) {
+  const TWynik w = Konwertuj(
+      ":25:11222222223333333333333333\r\n:28C:A/1\r\n:60F:C179901PLN0,00\r\n"
+      ":61:170315C1,00NTRF\r\n:61:170316C2,00NTRF\r\n:62F:C170316PLN3,00\r\n"
+      ":25:11444444443333333333333333\r\n:28C:2\r\n:60F:C170317PLN0,00\r\n:61:170317D1,00NTRF\r\n:62F:D170317PLN1,00\r\n");
+  ASSERT_EQ(w.linie.size(), 3u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(std::vector<std::string>(w.linie[i].begin(), w.linie[i].begin() + 8),
+              (std::vector<std::string>{"", "", "0", "", "", "22222222", "", "0"}));
+  }
+  EXPECT_EQ(std::vector<std::string>(w.linie[2].begin(), w.linie[2].begin() + 8),
+            (std::vector<std::string>{"2017-03-17", "2017-03-17", "2", "", "", "44444444", "", "0"}));
+  ASSERT_EQ(w.raporty.size(), 1u);
+  const auto& r = w.raporty[0];
+  ASSERT_EQ(r.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const std::string lp = i < 3 ? "1" : "2";
+    const char* typ[] = {"daty w linni " , "daty w linni ", "liczby całkowitej w linni "};
+    const char* etykieta[] = {", typ Data otwarcia", ", typ Data zamknięcia", ", typ Numer wyciągu"};
+    EXPECT_NE(r[i].find(std::string("Błąd w konwersji ") + typ[i % 3] + lp + etykieta[i % 3]), std::string::npos) << r[i];
+  }
+}
+
 TEST(SilnikMT940, ZadnaOperacjaNieGinieBezSaldaZamkniecia) {
   // The file ends, and a statement is followed by the next ":25:", without a closing balance.
   const TWynik w = Konwertuj(":25:11222222223333333333333333\r\n:28C:1\r\n:60F:C170301PLN0,00\r\n"
