@@ -328,7 +328,8 @@ void TmMT940Base::RaportujBladKonwersji(const char* aRodzaj, const std::string& 
 }
 
 TKwota TmMT940Base::KonwertujKwote(const std::string& aTekst, const std::string& aEtykieta) {
-  const auto kwota = aTekst.find('.') == std::string::npos ? ParsujKwote(aTekst) : ParsujKwote(ZamienTekst(".", ",", aTekst));
+  const auto kwota =
+      aTekst.find('.') == std::string::npos ? ParsujKwote(aTekst) : ParsujKwote(ZamienTekst(".", ",", aTekst));
   if (kwota) return *kwota;
   RaportujBladKonwersji("liczby zmiennoprzecinkowej", aEtykieta);
   return 0;
@@ -360,6 +361,11 @@ int TmMT940Base::KonwertujLiczbe(const std::string& aTekst, const std::string& a
 }
 
 void TmMT940Base::PrzetworzLinie(const std::string& aLinia) { AnalizujLinie(aLinia); }
+
+const std::string& TmMT940Base::Przekodowana(const std::string& aLinia, int aZ, int aNa) {
+  KonwertujZnaki(aLinia, aZ, aNa, fLiniaPrzekodowana);
+  return fLiniaPrzekodowana;
+}
 
 // The base hooks find nothing; each dialect overrides what its bank needs.
 void TmMT940Base::PrzetworzSzczegoly(const std::string&) {}

@@ -90,6 +90,10 @@ class TmMT940Base {
   std::string KontoNRB(const std::string& aNumerPodstawowy);
   // Flushes the pending operation, if there is one.
   void ZapiszOczekujaca();
+  // The line in the code page of the import file: KonwertujZnaki from column
+  // aZ to aNa, into a buffer the engine keeps from line to line. Converting
+  // that buffer again converts it where it stands.
+  const std::string& Przekodowana(const std::string& aLinia, int aZ, int aNa);
 
   IWlasciciel& fOkno;
   bool fWalutaJestWNagl = false;
@@ -143,6 +147,7 @@ class TmMT940Base {
   // balance nor its trailer.
   bool fWyciagBezZakonczenia = false;
   bool fPrzerwano = false;
+  std::string fLiniaPrzekodowana;
 };
 
 // A line that ends the details of an operation: a closing balance, another

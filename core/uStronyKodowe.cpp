@@ -1,5 +1,7 @@
 #include "core/uStronyKodowe.h"
 
+#include <cstring>
+
 const std::array<std::array<std::uint8_t, 4>, 18> TabelaZnakowPL = {{
     {0xA5, 0xA4, 0xA1, 0x8F},  // Ą
     {0xC6, 0x8F, 0xC6, 0x95},  // Ć
@@ -105,11 +107,26 @@ constexpr std::array<char, 256> DUZE_CP1250 = ZbudujDuze();
 
 }  // namespace
 
-std::string KonwertujZnaki(std::string_view aTekst, int aZ, int aNa) {
-  std::string wynik(aTekst);
-  if (aZ < 0 || aZ > 3 || aNa < 0 || aNa > 3) return wynik;
+void KonwertujZnaki(std::string_view aTekst, int aZ, int aNa, std::string& aCel) {
+  aCel.assign(aTekst);
+  if (aZ < 0 || aZ > 3 || aNa < 0 || aNa > 3) return;
   const auto& mapa = Mapy()[static_cast<std::size_t>(aZ)][static_cast<std::size_t>(aNa)];
-  for (char& c : wynik) c = static_cast<char>(mapa[static_cast<std::uint8_t>(c)]);
+  char* c = aCel.data();
+  char* const koniec = c + aCel.size();
+  // The letters to convert all lie above 0x7F: eight ASCII bytes at a time
+  // are passed over.
+  for (; koniec - c >= 8; c += 8) {
+    std::uint64_t osiem;
+    std::memcpy(&osiem, c, 8);
+    if ((osiem & 0x8080808080808080ULL) == 0) continue;
+    for (int i = 0; i < 8; ++i) c[i] = static_cast<char>(mapa[static_cast<std::uint8_t>(c[i])]);
+  }
+  for (; c != koniec; ++c) *c = static_cast<char>(mapa[static_cast<std::uint8_t>(*c)]);
+}
+
+std::string KonwertujZnaki(std::string_view aTekst, int aZ, int aNa) {
+  std::string wynik;
+  KonwertujZnaki(aTekst, aZ, aNa, wynik);
   return wynik;
 }
 

@@ -16,6 +16,8 @@ extern const std::array<std::array<std::uint8_t, 4>, 18> TabelaZnakowPL;
 // Replaces each byte found in column aZ by the byte of column aNa of the
 // first row that holds it; the length never changes.
 std::string KonwertujZnaki(std::string_view aTekst, int aZ, int aNa);
+// The same into aCel, which keeps its memory from line to line.
+void KonwertujZnaki(std::string_view aTekst, int aZ, int aNa, std::string& aCel);
 std::string Cp852NaCp1250(std::string_view aTekst);
 
 std::string Cp1250NaUtf8(std::string_view aTekst);

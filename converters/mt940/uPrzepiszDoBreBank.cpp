@@ -50,7 +50,7 @@ std::string OstatniaWartosc(std::string_view aSzczegoly, std::initializer_list<c
 // (Ą Ś Ź ą ś ź) are signs in Windows-1250 (ˇ ¦ ¬ ± ¶ Ľ) that bank texts do not
 // use, so the conversion leaves Windows-1250 exports as they are.
 void TPrzepiszDoBreBank::PrzetworzLinie(const std::string& aLinia) {
-  TmMT940ZbieraneSzczegoly::PrzetworzLinie(KonwertujZnaki(aLinia, kzIso88592, kzCp1250));
+  TmMT940ZbieraneSzczegoly::PrzetworzLinie(Przekodowana(aLinia, kzIso88592, kzCp1250));
 }
 
 std::string TPrzepiszDoBreBank::PobierzSeparator(const std::string&) { return ";"; }

@@ -4,7 +4,9 @@
 #include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
-void TPrzepiszDoING::PrzetworzLinie(const std::string& aLinia) { TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia)); }
+void TPrzepiszDoING::PrzetworzLinie(const std::string& aLinia) {
+  TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
+}
 
 std::string TPrzepiszDoING::PobierzSeparator(const std::string&) { return "~"; }
 

@@ -14,7 +14,9 @@ std::string Wartosc(const std::string& aLinia, const char* aKod) { return Podpol
 
 }  // namespace
 
-void T::PrzetworzLinie(const std::string& aLinia) { TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia)); }
+void T::PrzetworzLinie(const std::string& aLinia) {
+  TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
+}
 
 std::string T::PobierzSeparator(const std::string&) { return SEP; }
 std::string T::PobierzNrWyciagu(const std::string& aLinia) { return TekstZa(aLinia, ":28C:"); }

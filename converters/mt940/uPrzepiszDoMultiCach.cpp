@@ -7,7 +7,9 @@
 
 using T = TPrzepiszDoMultiCach;
 
-void T::PrzetworzLinie(const std::string& aLinia) { TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia)); }
+void T::PrzetworzLinie(const std::string& aLinia) {
+  TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
+}
 
 std::string T::PobierzSeparator(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":86:"), 4, 1); }
 std::string T::PobierzNrWyciagu(const std::string& aLinia) { return TylkoCyfry(NrWyciagu28C(aLinia)); }

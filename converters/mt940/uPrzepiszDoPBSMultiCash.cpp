@@ -8,7 +8,7 @@ using T = TPrzepiszDoPBSMultiCash;
 
 void T::PrzetworzLinie(const std::string& aLinia) {
   if (RodzajImp == riTyskiBankSp)
-    TmMT940Base::PrzetworzLinie(Cp852NaCp1250(KonwertujZnaki(aLinia, kzMazovia, kzCp852)));
+    TmMT940Base::PrzetworzLinie(Przekodowana(Przekodowana(aLinia, kzMazovia, kzCp852), kzCp852, kzCp1250));
   else
     TmMT940Base::PrzetworzLinie(KonwertujZnakiPBS(aLinia));
 }

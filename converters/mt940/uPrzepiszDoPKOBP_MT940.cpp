@@ -5,7 +5,9 @@
 
 using T = TPrzepiszDoPKOBP_MT940;
 
-void T::PrzetworzLinie(const std::string& aLinia) { TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia)); }
+void T::PrzetworzLinie(const std::string& aLinia) {
+  TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
+}
 
 std::string T::PobierzSeparator(const std::string&) { return "~"; }
 // "123/1" is statement 123, page 1.

@@ -5,7 +5,7 @@
 #include "core/uTekst.h"
 
 void TPrzepiszDoPlikPekoBiznes24::PrzetworzLinie(const std::string& aLinia) {
-  TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia));
+  TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
 }
 
 std::string TPrzepiszDoPlikPekoBiznes24::PobierzSeparator(const std::string&) { return "<"; }

@@ -25,7 +25,7 @@ std::string Kontrahent(const std::string& aLinia) {
 }  // namespace
 
 void T::PrzetworzLinie(const std::string& aLinia) {
-  TmMT940Base::PrzetworzLinie(KonwertujZnaki(aLinia, kzIso88592, kzCp1250));
+  TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzIso88592, kzCp1250));
 }
 
 // "00012/001" is statement 12.

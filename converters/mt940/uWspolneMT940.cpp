@@ -110,7 +110,7 @@ void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
     if (koniec - p >= 3 && cyfra(p[1]) && cyfra(p[2])) {
       const int kod = (p[1] - '0') * 10 + (p[2] - '0');
       if (!Jest(kod)) {
-        fJest[kod / 64] |= std::uint64_t{1} << (kod % 64);
+        fJest[kod >> 6] |= std::uint64_t{1} << (kod & 63);
         // The value ends at the next separator, even one of the code's own
         // digits when the separator is a digit.
         const char* od = p + 3;
@@ -123,12 +123,9 @@ void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
   }
 }
 
-bool TPodpolaLinii::Jest(int aKod) const {
-  if (!fJednymPrzejsciem) {
-    const char kod[2] = {static_cast<char>('0' + aKod / 10), static_cast<char>('0' + aKod % 10)};
-    return !fSep.empty() && ZawieraTekst(fLinia, fSep + std::string(kod, 2));
-  }
-  return (fJest[aKod / 64] >> (aKod % 64)) & 1;
+bool TPodpolaLinii::JestZnacznik(int aKod) const {
+  const char kod[2] = {static_cast<char>('0' + aKod / 10), static_cast<char>('0' + aKod % 10)};
+  return !fSep.empty() && ZawieraTekst(fLinia, fSep + std::string(kod, 2));
 }
 
 std::string_view TPodpolaLinii::Wartosc(int aKod) const {
@@ -146,7 +143,8 @@ void DopiszPodpola(const TPodpolaLinii& aPodpola, std::initializer_list<int> aKo
 
 void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initializer_list<const char*> aKody,
                    std::string& aCel) {
-  const auto dwieCyfry = [](const char* k) { return k[0] >= '0' && k[0] <= '9' && k[1] >= '0' && k[1] <= '9' && !k[2]; };
+  const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };
+  const auto dwieCyfry = [&](const char* k) { return cyfra(k[0]) && cyfra(k[1]) && k[2] == '\0'; };
   bool wszystkie = true;
   for (const char* kod : aKody) wszystkie = wszystkie && dwieCyfry(kod);
   if (!wszystkie) {

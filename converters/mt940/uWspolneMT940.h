@@ -73,10 +73,13 @@ std::string_view PodpoleWidok(std::string_view aTekst, std::string_view aSep, st
 class TPodpolaLinii {
  public:
   void Czytaj(std::string_view aLinia, std::string_view aSep);
-  bool Jest(int aKod) const;
+  bool Jest(int aKod) const {
+    return fJednymPrzejsciem ? ((fJest[aKod >> 6] >> (aKod & 63)) & 1) != 0 : JestZnacznik(aKod);
+  }
   std::string_view Wartosc(int aKod) const;
 
  private:
+  bool JestZnacznik(int aKod) const;
   std::string fLinia, fSep;
   bool fCzytana = false;
   // A separator of one character without letter case: the values are
