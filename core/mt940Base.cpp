@@ -1,5 +1,6 @@
 #include "core/mt940Base.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/uBledy.h"
@@ -238,7 +239,11 @@ void TmMT940Base::ZapiszOczekujaca() {
 }
 
 std::string TmMT940Base::RozwinDate(const std::string& aData) {
-  return "20" + Kopiuj(aData, 1, 2) + "-" + Kopiuj(aData, 3, 2) + "-" + Kopiuj(aData, 5, 2);
+  const std::string_view d(aData);
+  const auto para = [&](std::size_t aOd) { return aOd < d.size() ? d.substr(aOd, 2) : std::string_view(); };
+  std::string wynik = "20";
+  wynik.append(para(0)).append(1, '-').append(para(2)).append(1, '-').append(para(4));
+  return wynik;
 }
 
 void TmMT940Base::CzyscOperacje() {
@@ -328,8 +333,16 @@ void TmMT940Base::RaportujBladKonwersji(const char* aRodzaj, const std::string& 
 }
 
 TKwota TmMT940Base::KonwertujKwote(const std::string& aTekst, const std::string& aEtykieta) {
-  const auto kwota =
-      aTekst.find('.') == std::string::npos ? ParsujKwote(aTekst) : ParsujKwote(ZamienTekst(".", ",", aTekst));
+  std::optional<TKwota> kwota;
+  char bufor[64];
+  if (aTekst.find('.') == std::string::npos) {
+    kwota = ParsujKwote(aTekst);
+  } else if (aTekst.size() <= sizeof bufor) {
+    std::replace_copy(aTekst.begin(), aTekst.end(), bufor, '.', ',');
+    kwota = ParsujKwote(std::string_view(bufor, aTekst.size()));
+  } else {
+    kwota = ParsujKwote(ZamienTekst(".", ",", aTekst));
+  }
   if (kwota) return *kwota;
   RaportujBladKonwersji("liczby zmiennoprzecinkowej", aEtykieta);
   return 0;

@@ -1,6 +1,7 @@
 #include "core/uListaPlikImp.h"
 
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 
@@ -53,7 +54,17 @@ TBudowaLinii& TBudowaLinii::Tekst(std::string_view aTekst) {
   Nastepne();
   const std::size_t od = fLinia.size();
   fLinia.append(aTekst);
-  for (char* c = fLinia.data() + od; c != fLinia.data() + fLinia.size(); ++c)
+  char* c = fLinia.data() + od;
+  char* const koniec = fLinia.data() + fLinia.size();
+  // Eight bytes at a time: a word with no byte below 0x20 is passed over.
+  for (; koniec - c >= 8; c += 8) {
+    std::uint64_t osiem;
+    std::memcpy(&osiem, c, 8);
+    if (((osiem - 0x2020202020202020ULL) & ~osiem & 0x8080808080808080ULL) == 0) continue;
+    for (int i = 0; i < 8; ++i)
+      if (static_cast<unsigned char>(c[i]) < 0x20) c[i] = ' ';
+  }
+  for (; c != koniec; ++c)
     if (static_cast<unsigned char>(*c) < 0x20) *c = ' ';
   return *this;
 }
@@ -124,7 +135,9 @@ std::string FormatujLinieImp(const TPolaLiniiImp& p) {
   return l;
 }
 
-void UsunApostrofy(std::string& aLinia) { std::erase(aLinia, '\''); }
+void UsunApostrofy(std::string& aLinia) {
+  if (aLinia.find('\'') != std::string::npos) std::erase(aLinia, '\'');
+}
 
 void PrzekazLinieImportu(std::string& aLinia, bool aWielePlikow, TListaPlikImp& aLista, const std::string& aKonto,
                          TPlikWyjsciowy* aPlik) {

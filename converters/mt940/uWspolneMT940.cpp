@@ -91,12 +91,15 @@ std::string Podpole(std::string_view aTekst, std::string_view aSep, std::string_
 }
 
 void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
-  if (fCzytana && aLinia == fLinia && aSep == fSep) return;
+  const bool tenSep = fCzytana && aSep == fSep;
+  if (tenSep && aLinia == fLinia) return;
+  if (!tenSep) {
+    fSep.assign(aSep);
+    fJednymPrzejsciem = fSep.size() == 1 && ZnakBezWielkosci(fSep[0]);
+  }
   fCzytana = true;
   fLinia.assign(aLinia);
-  fSep.assign(aSep);
   fJest[0] = fJest[1] = 0;
-  fJednymPrzejsciem = fSep.size() == 1 && ZnakBezWielkosci(fSep[0]);
   if (!fJednymPrzejsciem) return;
   const char sep = fSep[0];
   const char* const poczatek = fLinia.data();
@@ -170,8 +173,14 @@ TOtwartePodpole::TCiagDalszy TOtwartePodpole::CiagDalszy(std::string_view aLinia
 void TOtwartePodpole::PoLinii(std::string_view aLinia, std::string_view aSep) {
   if (aSep.empty()) return;
   const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };
+  const auto nastepny = [&](std::size_t aOd) {
+    if (aSep.size() != 1) return aLinia.find(aSep, aOd);
+    if (aOd >= aLinia.size()) return std::string_view::npos;
+    const void* p = std::memchr(aLinia.data() + aOd, aSep[0], aLinia.size() - aOd);
+    return p ? static_cast<std::size_t>(static_cast<const char*>(p) - aLinia.data()) : std::string_view::npos;
+  };
   std::string_view ostatni;
-  for (std::size_t p = aLinia.find(aSep); p != std::string_view::npos; p = aLinia.find(aSep, p + 1)) {
+  for (std::size_t p = nastepny(0); p != std::string_view::npos; p = nastepny(p + 1)) {
     const std::size_t k = p + aSep.size();
     if (k + 2 <= aLinia.size() && cyfra(aLinia[k]) && cyfra(aLinia[k + 1])) ostatni = aLinia.substr(k, 2);
   }
