@@ -37,10 +37,7 @@ TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(K
 std::string T::PobierzKwoteOper(const std::string& aLinia) { return KwotaOperZR(aLinia, false); }
 std::string T::PobierzKursOper(const std::string&) { return "1.00"; }
 
-std::string T::Wartosc(const std::string& aLinia, int aKod) {
-  fPodpola.Czytaj(aLinia, fSep);
-  return std::string(fPodpola.Wartosc(aKod));
-}
+std::string T::Wartosc(const std::string& aLinia, int aKod) { return WartoscPodpola(fPodpola, aLinia, fSep, aKod); }
 
 // Cut at the next sub-field too: "<30" is mostly followed by "<31" on the
 // same line, whose digits are no part of the bank number.
@@ -65,7 +62,7 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
   } opisy[] = {{20, &T::PobierzOpis20}, {21, &T::PobierzOpis21}, {22, &T::PobierzOpis22},
                {23, &T::PobierzOpis23}, {24, &T::PobierzOpis24}, {25, &T::PobierzOpis25}},
     nazwy[] = {{32, &T::PobierzNazweKontrah1}, {33, &T::PobierzNazweKontrah2}};
-  fPodpola.Czytaj(aLinia, fSep);
+  const TCzytanePodpola czytane(fPodpola, aLinia, fSep);
   const auto jest = [&](int aKod) { return fPodpola.Jest(aKod); };
 
   DopiszCiagDalszy(fOtwarte.CiagDalszy(aLinia, fSep), fOpisOper, fNazwaKontrah);
@@ -85,7 +82,7 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
   for (const auto& n : nazwy)
     if (jest(n.kod)) fNazwaKontrah += (this->*n.hak)(aLinia);
   fAdresKontrah.clear();
-  fOtwarte.PoLinii(aLinia, fSep);
+  fOtwarte.PoLinii(fPodpola);
 }
 
 void T::CzyscOperacje() {

@@ -35,7 +35,7 @@ class TPrzepiszDoMultiCach : public TmMT940Base {
 
  protected:
   std::string Wartosc(const std::string& aLinia, int aKod);
-  // The sub-fields of the details line being read.
+  // The sub-fields of the details line being read, for its hooks.
   TPodpolaLinii fPodpola;
   // The bank may break a value over two lines.
   TOtwartePodpole fOtwarte;

@@ -25,10 +25,7 @@ TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(K
 std::string T::PobierzKwoteOper(const std::string& aLinia) { return UsunWszystko(KwotaOperZR(aLinia, true), " "); }
 std::string T::PobierzKursOper(const std::string&) { return "1.00"; }
 
-std::string T::Wartosc(const std::string& aLinia, int aKod) {
-  fPodpola.Czytaj(aLinia, fSep);
-  return std::string(fPodpola.Wartosc(aKod));
-}
+std::string T::Wartosc(const std::string& aLinia, int aKod) { return WartoscPodpola(fPodpola, aLinia, fSep, aKod); }
 
 std::string T::PobierzKontoOd(const std::string& aLinia) { return Wartosc(aLinia, 38); }
 std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, 20); }
@@ -50,7 +47,7 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
   } opisy[] = {{20, &T::PobierzOpis20}, {21, &T::PobierzOpis21}, {22, &T::PobierzOpis22},
                {23, &T::PobierzOpis23}, {24, &T::PobierzOpis24}, {25, &T::PobierzOpis25},
                {26, &T::PobierzOpis26}};
-  fPodpola.Czytaj(aLinia, fSep);
+  const TCzytanePodpola czytane(fPodpola, aLinia, fSep);
   const auto jest = [&](int aKod) { return fPodpola.Jest(aKod); };
 
   const auto ciag = fOtwarte.CiagDalszy(aLinia, fSep);
@@ -67,7 +64,7 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
   if (jest(27)) fNazwaKontrah += PobierzNazweKontrah1(aLinia) + " ";
   if (jest(28)) fNazwaKontrah += PobierzNazweKontrah2(aLinia);
   fAdresKontrah.clear();
-  fOtwarte.PoLinii(aLinia, fSep);
+  fOtwarte.PoLinii(fPodpola);
 }
 
 void T::CzyscOperacje() {

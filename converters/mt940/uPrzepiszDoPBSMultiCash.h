@@ -39,7 +39,7 @@ class TPrzepiszDoPBSMultiCash : public TmMT940Base {
 
  private:
   std::string Wartosc(const std::string& aLinia, int aKod);
-  // The sub-fields of the details line being read.
+  // The sub-fields of the details line being read, for its hooks.
   TPodpolaLinii fPodpola;
   // A value broken over two lines goes on on the next one.
   TOtwartePodpole fOtwarte;

@@ -91,20 +91,27 @@ std::string Podpole(std::string_view aTekst, std::string_view aSep, std::string_
 }
 
 void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
-  const bool tenSep = fCzytana && aSep == fSep;
-  if (tenSep && aLinia == fLinia) return;
-  if (!tenSep) {
+  if (aSep != fSep) {
     fSep.assign(aSep);
     fJednymPrzejsciem = fSep.size() == 1 && ZnakBezWielkosci(fSep[0]);
   }
-  fCzytana = true;
-  fLinia.assign(aLinia);
+  fLinia = aLinia.data() != nullptr ? aLinia : std::string_view("", 0);
   fJest[0] = fJest[1] = 0;
-  if (!fJednymPrzejsciem) return;
+  fOstatni = -1;
+  const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };
+  if (!fJednymPrzejsciem) {
+    // The last code as the marker search sees it.
+    for (std::size_t p = fSep.empty() ? std::string_view::npos : fLinia.find(fSep); p != std::string_view::npos;
+         p = fLinia.find(fSep, p + 1)) {
+      const std::size_t k = p + fSep.size();
+      if (k + 2 <= fLinia.size() && cyfra(fLinia[k]) && cyfra(fLinia[k + 1]))
+        fOstatni = (fLinia[k] - '0') * 10 + (fLinia[k + 1] - '0');
+    }
+    return;
+  }
   const char sep = fSep[0];
   const char* const poczatek = fLinia.data();
   const char* const koniec = poczatek + fLinia.size();
-  const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };
   const auto nastepny = [&](const char* p) {
     return static_cast<const char*>(std::memchr(p, sep, static_cast<std::size_t>(koniec - p)));
   };
@@ -112,6 +119,7 @@ void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
     const char* const dalej = p + 1 < koniec ? nastepny(p + 1) : nullptr;
     if (koniec - p >= 3 && cyfra(p[1]) && cyfra(p[2])) {
       const int kod = (p[1] - '0') * 10 + (p[2] - '0');
+      fOstatni = kod;
       if (!Jest(kod)) {
         fJest[kod >> 6] |= std::uint64_t{1} << (kod & 63);
         // The value ends at the next separator, even one of the code's own
@@ -137,7 +145,14 @@ std::string_view TPodpolaLinii::Wartosc(int aKod) const {
     return PodpoleWidok(fLinia, fSep, std::string_view(kod, 2));
   }
   if (!Jest(aKod)) return {};
-  return std::string_view(fLinia).substr(fOd[aKod], fDo[aKod] - fOd[aKod]);
+  return fLinia.substr(fOd[aKod], fDo[aKod] - fOd[aKod]);
+}
+
+std::string WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep, int aKod) {
+  if (aPodpola.Czyta(aLinia)) return std::string(aPodpola.Wartosc(aKod));
+  TPodpolaLinii podpola;
+  podpola.Czytaj(aLinia, aSep);
+  return std::string(podpola.Wartosc(aKod));
 }
 
 void DopiszPodpola(const TPodpolaLinii& aPodpola, std::initializer_list<int> aKody, std::string& aCel) {
@@ -154,17 +169,12 @@ void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initiali
     for (const char* kod : aKody) aCel += PodpoleWidok(aLinia, aSep, kod);
     return;
   }
-  thread_local TPodpolaLinii podpola;
+  TPodpolaLinii podpola;
   podpola.Czytaj(aLinia, aSep);
   for (const char* kod : aKody) aCel += podpola.Wartosc((kod[0] - '0') * 10 + (kod[1] - '0'));
 }
 
-bool TOtwartePodpole::Kontynuacja(std::string_view aLinia, std::string_view aSep) {
-  return !aSep.empty() && aLinia.substr(0, aSep.size()) != aSep && ZnakNa(aLinia, 1) != ':';
-}
-
-TOtwartePodpole::TCiagDalszy TOtwartePodpole::CiagDalszy(std::string_view aLinia, std::string_view aSep) const {
-  if (fKod.empty() || !Kontynuacja(aLinia, aSep)) return {};
+TOtwartePodpole::TCiagDalszy TOtwartePodpole::Dalszy(std::string_view aLinia, std::string_view aSep) const {
   std::string reszta = Utnij(aLinia, aSep);
   if (reszta.find_first_not_of(' ') == std::string::npos) return {};
   return {fKod, std::move(reszta)};
@@ -187,7 +197,17 @@ void TOtwartePodpole::PoLinii(std::string_view aLinia, std::string_view aSep) {
   if (!ostatni.empty() || !Kontynuacja(aLinia, aSep)) fKod = ostatni;
 }
 
+void TOtwartePodpole::PoLinii(const TPodpolaLinii& aPodpola) {
+  if (aPodpola.Sep().empty()) return;
+  if (const int kod = aPodpola.Ostatni(); kod >= 0) {
+    fKod.assign({static_cast<char>('0' + kod / 10), static_cast<char>('0' + kod % 10)});
+  } else if (!Kontynuacja(aPodpola.Linia(), aPodpola.Sep())) {
+    fKod.clear();
+  }
+}
+
 void DopiszCiagDalszy(const TOtwartePodpole::TCiagDalszy& aCiag, std::string& aOpis, std::string& aNazwa) {
+  if (aCiag.kod.empty()) return;
   if (aCiag.kod >= "20" && aCiag.kod <= "25") aOpis += aCiag.tekst;
   if (aCiag.kod == "32" || aCiag.kod == "33") aNazwa += aCiag.tekst;
 }

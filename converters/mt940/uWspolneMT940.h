@@ -68,26 +68,55 @@ std::string_view PodpoleWidok(std::string_view aTekst, std::string_view aSep, st
 
 // The two-digit sub-fields of one details line, taken apart in one pass:
 // each value as Podpole reads it (the first occurrence of its code, up to
-// the next separator). Keeps its own copy of the line, so a line read again
-// is not taken apart twice.
+// the next separator). The values are views into the line, which must
+// outlive their reading.
 class TPodpolaLinii {
  public:
   void Czytaj(std::string_view aLinia, std::string_view aSep);
+  // Holds this very text (the same characters at the same place).
+  bool Czyta(std::string_view aLinia) const {
+    return fLinia.data() != nullptr && aLinia.data() == fLinia.data() && aLinia.size() == fLinia.size();
+  }
+  void Zapomnij() { fLinia = {}; }
   bool Jest(int aKod) const {
     return fJednymPrzejsciem ? ((fJest[aKod >> 6] >> (aKod & 63)) & 1) != 0 : JestZnacznik(aKod);
   }
   std::string_view Wartosc(int aKod) const;
+  // The code of the last sub-field that starts on the line; -1 for none.
+  int Ostatni() const { return fOstatni; }
+  std::string_view Linia() const { return fLinia; }
+  std::string_view Sep() const { return fSep; }
 
  private:
   bool JestZnacznik(int aKod) const;
-  std::string fLinia, fSep;
-  bool fCzytana = false;
+  std::string_view fLinia;
+  std::string fSep;
   // A separator of one character without letter case: the values are
   // found in the pass; any other is looked for code by code, as Podpole does.
   bool fJednymPrzejsciem = false;
   std::uint64_t fJest[2] = {0, 0};
   std::uint32_t fOd[100], fDo[100];
+  int fOstatni = -1;
 };
+
+// A details line taken apart for as long as it is being read: the hooks
+// asked meanwhile for a value of this very line find it there.
+class TCzytanePodpola {
+ public:
+  TCzytanePodpola(TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep) : fPodpola(aPodpola) {
+    fPodpola.Czytaj(aLinia, aSep);
+  }
+  ~TCzytanePodpola() { fPodpola.Zapomnij(); }
+  TCzytanePodpola(const TCzytanePodpola&) = delete;
+  TCzytanePodpola& operator=(const TCzytanePodpola&) = delete;
+
+ private:
+  TPodpolaLinii& fPodpola;
+};
+
+// The value of a two-digit sub-field of aLinia: from aPodpola when it is
+// reading that line, else found anew.
+std::string WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep, int aKod);
 
 // Appends to aCel the values of the sub-fields of aKody present in the line,
 // in the order given, with nothing between them.
@@ -105,14 +134,21 @@ class TOtwartePodpole {
     std::string kod;    // empty: the line continues nothing
     std::string tekst;  // up to the line's first separator, never blank
   };
-  TCiagDalszy CiagDalszy(std::string_view aLinia, std::string_view aSep) const;
+  TCiagDalszy CiagDalszy(std::string_view aLinia, std::string_view aSep) const {
+    if (fKod.empty() || !Kontynuacja(aLinia, aSep)) return {};
+    return Dalszy(aLinia, aSep);
+  }
   // After a line is read: the last sub-field that starts on it stays open; a
   // continuation line that starts none leaves the open one open.
   void PoLinii(std::string_view aLinia, std::string_view aSep);
+  void PoLinii(const TPodpolaLinii& aPodpola);
   void Zamknij() { fKod.clear(); }
 
  private:
-  static bool Kontynuacja(std::string_view aLinia, std::string_view aSep);
+  static bool Kontynuacja(std::string_view aLinia, std::string_view aSep) {
+    return !aSep.empty() && aLinia.substr(0, aSep.size()) != aSep && (aLinia.empty() || aLinia[0] != ':');
+  }
+  TCiagDalszy Dalszy(std::string_view aLinia, std::string_view aSep) const;
   std::string fKod;
 };
 

@@ -37,6 +37,14 @@ TEST(PodpolaLinii, KazdyKodJakWyszukiwanieZnacznika) {
         ASSERT_EQ(podpola.Wartosc(kod), PodpoleWzorcowe(linia, sep, k));
         ASSERT_EQ(Podpole(linia, sep, k), PodpoleWzorcowe(linia, sep, k));
       }
+      // The sub-field left open after the line, from the pass as from the search.
+      TOtwartePodpole zWyszukiwania, zPrzejscia;
+      zWyszukiwania.PoLinii(sep + "33x", sep);
+      zPrzejscia.PoLinii(sep + "33x", sep);
+      zWyszukiwania.PoLinii(linia, sep);
+      zPrzejscia.PoLinii(podpola);
+      EXPECT_EQ(zPrzejscia.CiagDalszy("dalej", sep).kod, zWyszukiwania.CiagDalszy("dalej", sep).kod)
+          << "separator '" << sep << "', linia '" << linia << "'";
     }
   }
   // Codes that are more than two digits keep the marker search.
