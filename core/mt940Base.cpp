@@ -275,7 +275,7 @@ void TmMT940Base::ZapiszOperacje() {
   fKontrolaSald.Operacja(przychod, rozchod);
 
   const std::string& wyciag = PolaWyciagu();
-  const TData dataOper = KonwertujDate(fDataOper, "Data oper.");
+  const std::string& dataOper = PoleDatyOper();
   TBudowaLinii(fLiniaDoZapisu)
       .Pola(wyciag, 8)
       .Tekst(fOpisOper)
@@ -284,7 +284,7 @@ void TmMT940Base::ZapiszOperacje() {
       .Kwota(rozchod)
       .Kwota(plnRozchod)
       .Kwota(kurs)
-      .Data(dataOper)
+      .Pola(dataOper, 1)
       .Liczba(fLp)
       .Tekst(fNazwaKontrah)
       .Tekst(fAdresKontrah)
@@ -294,6 +294,19 @@ void TmMT940Base::ZapiszOperacje() {
       .Puste(5);  // Dod. opis ... Kod SWIFT
   PrzekazLinieImportu(fLiniaDoZapisu, fWielePlikow, fListaPlikImp, fNrKontaWlasciciela, fPlikTo.get());
   CzyscOperacje();
+}
+
+const std::string& TmMT940Base::PoleDatyOper() {
+  TPoleDaty& d = fPoleDatyOper;
+  if (!d.zrobione || d.dataOper != fDataOper) {
+    d.zrobione = true;
+    d.dataOper = fDataOper;
+    const auto data = ParsujDateRMD(fDataOper);
+    d.jest = data.has_value();
+    TBudowaLinii(d.tekst).Data(data.value_or(TData{}));
+  }
+  if (!d.jest) RaportujBladKonwersji("daty", "Data oper.");
+  return d.tekst;
 }
 
 const std::string& TmMT940Base::PolaWyciagu() {
@@ -325,7 +338,10 @@ const std::string& TmMT940Base::PolaWyciagu() {
   return w.tekst;
 }
 
-bool TmMT940Base::WalutaPLN() const { return DuzeLiteryAscii(fWaluta) == "PLN"; }
+bool TmMT940Base::WalutaPLN() const {
+  const auto duza = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  return fWaluta.size() == 3 && duza(fWaluta[0]) == 'P' && duza(fWaluta[1]) == 'L' && duza(fWaluta[2]) == 'N';
+}
 
 void TmMT940Base::RaportujBladKonwersji(const char* aRodzaj, const std::string& aEtykieta) {
   fRaportRtf->AddPoz(std::string("Błąd w konwersji ") + aRodzaj + " w linni " + std::to_string(fLp) + ", typ " + aEtykieta,

@@ -138,6 +138,13 @@ class TmMT940Base {
     bool zrobione = false;
     std::string tekst;
   } fPolaWyciagu;
+  // The field "Data operacji" the same way, for the operations of one day.
+  const std::string& PoleDatyOper();
+  struct TPoleDaty {
+    std::string dataOper;
+    bool jest = false, zrobione = false;
+    std::string tekst;
+  } fPoleDatyOper;
   // An operation opened by ":61:" that has not been flushed yet.
   bool fOperacjaOczekuje = false;
   // Each statement's operations must lead from its opening balance to its

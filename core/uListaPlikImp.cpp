@@ -1,5 +1,6 @@
 #include "core/uListaPlikImp.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -18,31 +19,45 @@ const char* const NAGLOWKI_POL_LINII[LICZBA_POL_LINII] = {
     "Konto wirt. kontrah.", "Dod. opis",  "Nr dok. spłacanych", "Kwoty dok. spłacanych", "Kod GVC",
     "Kod SWIFT"};
 
+// The string is written through a pointer, with all its room in use until
+// the builder ends; the line is cut to what was written then.
+TBudowaLinii::TBudowaLinii(std::string& aLinia) : fLinia(aLinia) {
+  fLinia.resize(std::max<std::size_t>(fLinia.capacity(), 256));
+  fP = fLinia.data();
+  fKoniec = fP + fLinia.size();
+}
+
+void TBudowaLinii::Rosnij(std::size_t aIle) {
+  const auto uzyte = static_cast<std::size_t>(fP - fLinia.data());
+  fLinia.resize(std::max(uzyte + aIle, 2 * fLinia.size()));
+  fP = fLinia.data() + uzyte;
+  fKoniec = fLinia.data() + fLinia.size();
+}
+
 TBudowaLinii& TBudowaLinii::Liczba(std::int64_t aWartosc) {
-  Nastepne();
-  char bufor[24];
-  fLinia.append(bufor, std::to_chars(bufor, bufor + sizeof bufor, aWartosc).ptr);
+  Pole(24);
+  fP = std::to_chars(fP, fKoniec, aWartosc).ptr;
   return *this;
 }
 
 TBudowaLinii& TBudowaLinii::Kwota(TKwota aKwota) {
-  Nastepne();
+  Pole(32);
+  if (aKwota == 0) {
+    *fP++ = '0';
+    return *this;
+  }
   const bool ujemna = aKwota < 0;
   const std::uint64_t modul = ujemna ? 0 - static_cast<std::uint64_t>(aKwota) : static_cast<std::uint64_t>(aKwota);
-  char bufor[32];
-  char* p = bufor;
-  if (ujemna) *p++ = '-';
-  p = std::to_chars(p, bufor + 24, modul / KWOTA_JEDNOSTKA).ptr;
+  if (ujemna) *fP++ = '-';
+  fP = std::to_chars(fP, fKoniec, modul / KWOTA_JEDNOSTKA).ptr;
   std::uint64_t ulamek = modul % KWOTA_JEDNOSTKA;
-  if (ulamek != 0) {
-    char cyfry[4];
-    for (int i = 3; i >= 0; --i, ulamek /= 10) cyfry[i] = static_cast<char>('0' + ulamek % 10);
-    int ile = 4;
-    while (cyfry[ile - 1] == '0') --ile;
-    *p++ = '.';
-    for (int i = 0; i < ile; ++i) *p++ = cyfry[i];
-  }
-  fLinia.append(bufor, p);
+  if (ulamek == 0) return *this;
+  char cyfry[4];
+  for (int i = 3; i >= 0; --i, ulamek /= 10) cyfry[i] = static_cast<char>('0' + ulamek % 10);
+  int ile = 4;
+  while (cyfry[ile - 1] == '0') --ile;
+  *fP++ = '.';
+  for (int i = 0; i < ile; ++i) *fP++ = cyfry[i];
   return *this;
 }
 
@@ -51,34 +66,33 @@ TBudowaLinii& TBudowaLinii::Kwota(TKwota aKwota) {
 // frame some banks' statements) are no text the accounting program can take:
 // every byte below 0x20 becomes a space. Nothing else is touched.
 TBudowaLinii& TBudowaLinii::Tekst(std::string_view aTekst) {
-  Nastepne();
-  const std::size_t od = fLinia.size();
-  fLinia.append(aTekst);
-  char* c = fLinia.data() + od;
-  char* const koniec = fLinia.data() + fLinia.size();
+  Pole(aTekst.size());
+  if (aTekst.empty()) return *this;
+  std::memcpy(fP, aTekst.data(), aTekst.size());
+  char* c = fP;
+  fP += aTekst.size();
   // Eight bytes at a time: a word with no byte below 0x20 is passed over.
-  for (; koniec - c >= 8; c += 8) {
+  for (; fP - c >= 8; c += 8) {
     std::uint64_t osiem;
     std::memcpy(&osiem, c, 8);
     if (((osiem - 0x2020202020202020ULL) & ~osiem & 0x8080808080808080ULL) == 0) continue;
     for (int i = 0; i < 8; ++i)
       if (static_cast<unsigned char>(c[i]) < 0x20) c[i] = ' ';
   }
-  for (; c != koniec; ++c)
+  for (; c != fP; ++c)
     if (static_cast<unsigned char>(*c) < 0x20) *c = ' ';
   return *this;
 }
 
 TBudowaLinii& TBudowaLinii::Data(TData aData) {
-  Nastepne();
+  Pole(40);
   if (aData.Pusta()) return *this;
   const TSkladnikiDaty s = RozlozDate(aData);
-  char bufor[40];
-  char* p = std::to_chars(bufor, bufor + 16, s.rok).ptr;
+  fP = std::to_chars(fP, fKoniec, s.rok).ptr;
   const auto dwieCyfry = [&](int v) {
-    *p++ = '-';
-    *p++ = static_cast<char>('0' + v / 10 % 10);
-    *p++ = static_cast<char>('0' + v % 10);
+    *fP++ = '-';
+    *fP++ = static_cast<char>('0' + v / 10 % 10);
+    *fP++ = static_cast<char>('0' + v % 10);
   };
   dwieCyfry(s.miesiac);
   dwieCyfry(s.dzien);
@@ -86,25 +100,24 @@ TBudowaLinii& TBudowaLinii::Data(TData aData) {
     dwieCyfry(s.godzina);
     dwieCyfry(s.minuta);
   }
-  fLinia.append(bufor, p);
   return *this;
 }
 
 TBudowaLinii& TBudowaLinii::Puste(int aIle) {
-  for (int i = 0; i < aIle; ++i) Nastepne();
+  for (int i = 0; i < aIle; ++i) Pole(0);
   return *this;
 }
 
 TBudowaLinii& TBudowaLinii::Pola(std::string_view aPola, int aIle) {
-  Nastepne();
-  fLinia.append(aPola);
+  Pole(aPola.size());
+  if (!aPola.empty()) std::memcpy(fP, aPola.data(), aPola.size());
+  fP += aPola.size();
   fPol += aIle - 1;
   return *this;
 }
 
 std::string FormatujLinieImp(const TPolaLiniiImp& p) {
   std::string l;
-  l.reserve(128 + p.OpisOperacji.size() + p.Kontrahent.size() + p.AdresKontrah.size() + p.DodOpis.size());
   TBudowaLinii(l)
       .Data(p.DataOd)
       .Data(p.DataDo)

@@ -52,10 +52,14 @@ std::string FormatujLinieImp(const TPolaLiniiImp& aPola);
 
 // Builds an import line field by field, in line order, into a buffer the
 // caller keeps from line to line: the texts of FormatujLinieImp without a
-// string per value or per line.
+// string per value or per line. The line is whole once the builder is gone.
 class TBudowaLinii {
  public:
-  explicit TBudowaLinii(std::string& aLinia) : fLinia(aLinia) { fLinia.clear(); }
+  explicit TBudowaLinii(std::string& aLinia);
+  ~TBudowaLinii() { fLinia.resize(static_cast<std::size_t>(fP - fLinia.data())); }
+  TBudowaLinii(const TBudowaLinii&) = delete;
+  TBudowaLinii& operator=(const TBudowaLinii&) = delete;
+
   TBudowaLinii& Data(TData aData);
   TBudowaLinii& Liczba(std::int64_t aWartosc);
   TBudowaLinii& Kwota(TKwota aKwota);
@@ -65,10 +69,15 @@ class TBudowaLinii {
   TBudowaLinii& Pola(std::string_view aPola, int aIle);
 
  private:
-  void Nastepne() {
-    if (fPol++ > 0) fLinia.push_back('\t');
+  // Room for aIle more bytes, the TAB before the field written.
+  void Pole(std::size_t aIle) {
+    if (static_cast<std::size_t>(fKoniec - fP) < aIle + 1) Rosnij(aIle + 1);
+    if (fPol++ > 0) *fP++ = '\t';
   }
+  void Rosnij(std::size_t aIle);
   std::string& fLinia;
+  char* fP;
+  char* fKoniec;
   int fPol = 0;
 };
 // Removes every apostrophe: the accounting program's import does not take it.
