@@ -43,25 +43,10 @@ std::string T::Wartosc(const std::string& aLinia, int aKod) { return WartoscPodp
 // same line, whose digits are no part of the bank number.
 std::string T::PobierzNrBankuOd(const std::string& aLinia) { return TylkoCyfry(Wartosc(aLinia, 30)); }
 std::string T::PobierzKontoOd(const std::string& aLinia) { return Wartosc(aLinia, 38); }
-std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, 20); }
-std::string T::PobierzOpis21(const std::string& aLinia) { return Wartosc(aLinia, 21); }
-std::string T::PobierzOpis22(const std::string& aLinia) { return Wartosc(aLinia, 22); }
-std::string T::PobierzOpis23(const std::string& aLinia) { return Wartosc(aLinia, 23); }
-std::string T::PobierzOpis24(const std::string& aLinia) { return Wartosc(aLinia, 24); }
-std::string T::PobierzOpis25(const std::string& aLinia) { return Wartosc(aLinia, 25); }
-std::string T::PobierzNazweKontrah1(const std::string& aLinia) { return Wartosc(aLinia, 32); }
-std::string T::PobierzNazweKontrah2(const std::string& aLinia) { return Wartosc(aLinia, 33); }
 
 void T::PrzetworzSzczegoly(const std::string& aLinia) {
   // Without a separator every two digits would pass for a sub-field.
   if (!fTerazSzczegoly || fSep.empty()) return;
-  using THak = std::string (T::*)(const std::string&);
-  static const struct {
-    int kod;
-    THak hak;
-  } opisy[] = {{20, &T::PobierzOpis20}, {21, &T::PobierzOpis21}, {22, &T::PobierzOpis22},
-               {23, &T::PobierzOpis23}, {24, &T::PobierzOpis24}, {25, &T::PobierzOpis25}},
-    nazwy[] = {{32, &T::PobierzNazweKontrah1}, {33, &T::PobierzNazweKontrah2}};
   const TCzytanePodpola czytane(fPodpola, aLinia, fSep);
   const auto jest = [&](int aKod) { return fPodpola.Jest(aKod); };
 
@@ -77,10 +62,8 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
     }
     fKontoOdWirt = wirtualne;
   }
-  for (const auto& o : opisy)
-    if (jest(o.kod)) fOpisOper += (this->*o.hak)(aLinia);
-  for (const auto& n : nazwy)
-    if (jest(n.kod)) fNazwaKontrah += (this->*n.hak)(aLinia);
+  DopiszPodpola(fPodpola, {20, 21, 22, 23, 24, 25}, fOpisOper);
+  DopiszPodpola(fPodpola, {32, 33}, fNazwaKontrah);
   fAdresKontrah.clear();
   fOtwarte.PoLinii(fPodpola);
 }

@@ -22,14 +22,6 @@ class TPrzepiszDoMultiCach : public TmMT940Base {
   std::string PobierzKursOper(const std::string& aLinia) override;
   std::string PobierzNrBankuOd(const std::string& aLinia) override;
   std::string PobierzKontoOd(const std::string& aLinia) override;
-  std::string PobierzOpis20(const std::string& aLinia) override;
-  std::string PobierzOpis21(const std::string& aLinia) override;
-  std::string PobierzOpis22(const std::string& aLinia) override;
-  std::string PobierzOpis23(const std::string& aLinia) override;
-  std::string PobierzOpis24(const std::string& aLinia) override;
-  std::string PobierzOpis25(const std::string& aLinia) override;
-  std::string PobierzNazweKontrah1(const std::string& aLinia) override;
-  std::string PobierzNazweKontrah2(const std::string& aLinia) override;
   void PrzetworzSzczegoly(const std::string& aLinia) override;
   void CzyscOperacje() override;
 

@@ -177,7 +177,7 @@ void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initiali
 TOtwartePodpole::TCiagDalszy TOtwartePodpole::Dalszy(std::string_view aLinia, std::string_view aSep) const {
   std::string reszta = Utnij(aLinia, aSep);
   if (reszta.find_first_not_of(' ') == std::string::npos) return {};
-  return {fKod, std::move(reszta)};
+  return {std::string{static_cast<char>('0' + fKod / 10), static_cast<char>('0' + fKod % 10)}, std::move(reszta)};
 }
 
 void TOtwartePodpole::PoLinii(std::string_view aLinia, std::string_view aSep) {
@@ -189,27 +189,18 @@ void TOtwartePodpole::PoLinii(std::string_view aLinia, std::string_view aSep) {
     const void* p = std::memchr(aLinia.data() + aOd, aSep[0], aLinia.size() - aOd);
     return p ? static_cast<std::size_t>(static_cast<const char*>(p) - aLinia.data()) : std::string_view::npos;
   };
-  std::string_view ostatni;
+  int ostatni = -1;
   for (std::size_t p = nastepny(0); p != std::string_view::npos; p = nastepny(p + 1)) {
     const std::size_t k = p + aSep.size();
-    if (k + 2 <= aLinia.size() && cyfra(aLinia[k]) && cyfra(aLinia[k + 1])) ostatni = aLinia.substr(k, 2);
+    if (k + 2 <= aLinia.size() && cyfra(aLinia[k]) && cyfra(aLinia[k + 1]))
+      ostatni = (aLinia[k] - '0') * 10 + (aLinia[k + 1] - '0');
   }
-  if (!ostatni.empty() || !Kontynuacja(aLinia, aSep)) fKod = ostatni;
+  if (ostatni >= 0 || !Kontynuacja(aLinia, aSep)) fKod = ostatni;
 }
 
 void TOtwartePodpole::PoLinii(const TPodpolaLinii& aPodpola) {
   if (aPodpola.Sep().empty()) return;
-  if (const int kod = aPodpola.Ostatni(); kod >= 0) {
-    fKod.assign({static_cast<char>('0' + kod / 10), static_cast<char>('0' + kod % 10)});
-  } else if (!Kontynuacja(aPodpola.Linia(), aPodpola.Sep())) {
-    fKod.clear();
-  }
-}
-
-void DopiszCiagDalszy(const TOtwartePodpole::TCiagDalszy& aCiag, std::string& aOpis, std::string& aNazwa) {
-  if (aCiag.kod.empty()) return;
-  if (aCiag.kod >= "20" && aCiag.kod <= "25") aOpis += aCiag.tekst;
-  if (aCiag.kod == "32" || aCiag.kod == "33") aNazwa += aCiag.tekst;
+  if (aPodpola.Ostatni() >= 0 || !Kontynuacja(aPodpola.Linia(), aPodpola.Sep())) fKod = aPodpola.Ostatni();
 }
 
 TmMT940ZbieraneSzczegoly::TmMT940ZbieraneSzczegoly(IWlasciciel& aOwner, TLaczenieLinii aLaczenie)

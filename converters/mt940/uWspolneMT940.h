@@ -135,26 +135,30 @@ class TOtwartePodpole {
     std::string tekst;  // up to the line's first separator, never blank
   };
   TCiagDalszy CiagDalszy(std::string_view aLinia, std::string_view aSep) const {
-    if (fKod.empty() || !Kontynuacja(aLinia, aSep)) return {};
+    if (fKod < 0 || !Kontynuacja(aLinia, aSep)) return {};
     return Dalszy(aLinia, aSep);
   }
   // After a line is read: the last sub-field that starts on it stays open; a
   // continuation line that starts none leaves the open one open.
   void PoLinii(std::string_view aLinia, std::string_view aSep);
   void PoLinii(const TPodpolaLinii& aPodpola);
-  void Zamknij() { fKod.clear(); }
+  void Zamknij() { fKod = -1; }
 
  private:
   static bool Kontynuacja(std::string_view aLinia, std::string_view aSep) {
     return !aSep.empty() && aLinia.substr(0, aSep.size()) != aSep && (aLinia.empty() || aLinia[0] != ':');
   }
   TCiagDalszy Dalszy(std::string_view aLinia, std::string_view aSep) const;
-  std::string fKod;
+  int fKod = -1;  // the code of the open sub-field; -1 for none
 };
 
 // A continued value in the usual MultiCash layout: sub-fields 20 to 25 are
 // the description, 32 and 33 the name.
-void DopiszCiagDalszy(const TOtwartePodpole::TCiagDalszy& aCiag, std::string& aOpis, std::string& aNazwa);
+inline void DopiszCiagDalszy(const TOtwartePodpole::TCiagDalszy& aCiag, std::string& aOpis, std::string& aNazwa) {
+  if (aCiag.kod.empty()) return;
+  if (aCiag.kod >= "20" && aCiag.kod <= "25") aOpis += aCiag.tekst;
+  if (aCiag.kod == "32" || aCiag.kod == "33") aNazwa += aCiag.tekst;
+}
 
 // --- Dialects that read the details when the operation is written -----------
 
