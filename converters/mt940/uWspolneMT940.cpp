@@ -139,13 +139,9 @@ bool TPodpolaLinii::JestZnacznik(int aKod) const {
   return !fSep.empty() && ZawieraTekst(fLinia, fSep + std::string(kod, 2));
 }
 
-std::string_view TPodpolaLinii::Wartosc(int aKod) const {
-  if (!fJednymPrzejsciem) {
-    const char kod[2] = {static_cast<char>('0' + aKod / 10), static_cast<char>('0' + aKod % 10)};
-    return PodpoleWidok(fLinia, fSep, std::string_view(kod, 2));
-  }
-  if (!Jest(aKod)) return {};
-  return fLinia.substr(fOd[aKod], fDo[aKod] - fOd[aKod]);
+std::string_view TPodpolaLinii::WartoscZnacznika(int aKod) const {
+  const char kod[2] = {static_cast<char>('0' + aKod / 10), static_cast<char>('0' + aKod % 10)};
+  return PodpoleWidok(fLinia, fSep, std::string_view(kod, 2));
 }
 
 std::string WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep, int aKod) {
@@ -156,7 +152,13 @@ std::string WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLini
 }
 
 void DopiszPodpola(const TPodpolaLinii& aPodpola, std::initializer_list<int> aKody, std::string& aCel) {
-  for (const int kod : aKody) aCel += aPodpola.Wartosc(kod);
+  const std::uint64_t kody = aPodpola.Kody0do63();
+  for (const int kod : aKody) {
+    // Most lines hold one or two of the codes asked for.
+    if (kod < 64 && ((kody >> kod) & 1) == 0) continue;
+    const std::string_view wartosc = aPodpola.Wartosc(kod);
+    if (!wartosc.empty()) aCel.append(wartosc);
+  }
 }
 
 void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initializer_list<const char*> aKody,

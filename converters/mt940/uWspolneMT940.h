@@ -81,7 +81,14 @@ class TPodpolaLinii {
   bool Jest(int aKod) const {
     return fJednymPrzejsciem ? ((fJest[aKod >> 6] >> (aKod & 63)) & 1) != 0 : JestZnacznik(aKod);
   }
-  std::string_view Wartosc(int aKod) const;
+  std::string_view Wartosc(int aKod) const {
+    if (!fJednymPrzejsciem) return WartoscZnacznika(aKod);
+    if (!Jest(aKod)) return {};
+    return std::string_view(fLinia.data() + fOd[aKod], fDo[aKod] - fOd[aKod]);
+  }
+  // Which of the codes 0 to 63 (bit n for code n) the line holds, when the
+  // pass found them; all bits set when it did not look.
+  std::uint64_t Kody0do63() const { return fJednymPrzejsciem ? fJest[0] : ~std::uint64_t{0}; }
   // The code of the last sub-field that starts on the line; -1 for none.
   int Ostatni() const { return fOstatni; }
   std::string_view Linia() const { return fLinia; }
@@ -89,6 +96,7 @@ class TPodpolaLinii {
 
  private:
   bool JestZnacznik(int aKod) const;
+  std::string_view WartoscZnacznika(int aKod) const;
   std::string_view fLinia;
   std::string fSep;
   // A separator of one character without letter case: the values are
