@@ -96,7 +96,7 @@ std::optional<int> LiczbaInt(std::string_view aTekst) {
 
 bool KoniecSzczegolow(std::string_view aLinia) { return KoniecSzczegolow(aLinia, TagiLinii(aLinia)); }
 
-std::string KwotaDoPrzecinka(const std::string& aTekst) {
+std::string_view KwotaDoPrzecinkaWidok(std::string_view aTekst) {
   const auto cyfra = [&](std::size_t i) { return i < aTekst.size() && aTekst[i] >= '0' && aTekst[i] <= '9'; };
   const std::size_t przecinek = aTekst.find(',');
   if (przecinek == std::string::npos) {
@@ -109,6 +109,8 @@ std::string KwotaDoPrzecinka(const std::string& aTekst) {
   while (k < przecinek + 3 && cyfra(k)) ++k;
   return aTekst.substr(0, k);
 }
+
+std::string KwotaDoPrzecinka(std::string_view aTekst) { return std::string(KwotaDoPrzecinkaWidok(aTekst)); }
 
 TmMT940Base::TmMT940Base(IWlasciciel& aOwner)
     : fOkno(aOwner), fRaportRtf(std::make_unique<TfShowRaportRtf>("Import wyciągu bankowego w formacie MT940")) {}

@@ -165,4 +165,5 @@ bool KoniecSzczegolow(std::string_view aLinia);
 
 // Amount text as the ":61:" line carries it: up to two decimal digits after
 // the first ","; without a "," the leading run of digits.
-std::string KwotaDoPrzecinka(const std::string& aTekst);
+std::string KwotaDoPrzecinka(std::string_view aTekst);
+std::string_view KwotaDoPrzecinkaWidok(std::string_view aTekst);

@@ -82,10 +82,15 @@ char ZnakNa(std::string_view aTekst, long long aPoz) {
   return aTekst[static_cast<std::size_t>(aPoz - 1)];
 }
 
-std::string TekstZa(std::string_view aTekst, std::string_view aZnacznik) {
+std::string_view TekstZaWidok(std::string_view aTekst, std::string_view aZnacznik) {
+  // From the 1-based position p + m, p being 0 when the marker is absent.
   const std::size_t p = ZnajdzBezWielkosci(aTekst, aZnacznik);
-  const long long poz = p == std::string_view::npos ? 0 : static_cast<long long>(p) + 1;
-  return Kopiuj(aTekst, poz + static_cast<long long>(aZnacznik.size()));
+  const std::size_t od = (p == std::string_view::npos ? 0 : p + 1) + aZnacznik.size();
+  return od >= 1 && od - 1 < aTekst.size() ? aTekst.substr(od - 1) : std::string_view();
+}
+
+std::string TekstZa(std::string_view aTekst, std::string_view aZnacznik) {
+  return std::string(TekstZaWidok(aTekst, aZnacznik));
 }
 
 std::string TekstPrzed(std::string_view aTekst, std::string_view aZnacznik) {

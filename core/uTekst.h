@@ -15,6 +15,8 @@ bool ZawieraTekst(std::string_view aTekst, std::string_view aCzesc);
 // The markers of these three are searched ignoring letter case (Polish
 // letters included); the first occurrence counts.
 std::string TekstZa(std::string_view aTekst, std::string_view aZnacznik);
+// The same text as TekstZa, as a view into aTekst.
+std::string_view TekstZaWidok(std::string_view aTekst, std::string_view aZnacznik);
 std::string TekstPrzed(std::string_view aTekst, std::string_view aZnacznik);
 std::string TekstMiedzy(std::string_view aTekst, std::string_view aPierwszy, std::string_view aDrugi);
 

@@ -67,7 +67,7 @@ std::string TPrzepiszDoBreBank::PobierzNrKonta(const std::string& aLinia) {
 // a reversal) is the last letter of the currency: N for PLN, R for EUR.
 // Other currencies need only differ from PLN: one character serves.
 std::string TPrzepiszDoBreBank::PobierzWalute(const std::string& aLinia) {
-  if (ZnakNa(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), 1) == 'N') return "PLN";
+  if (ZnakNa(ZaZnakiemStrony(Tekst61(aLinia)), 1) == 'N') return "PLN";
   const char znak = ZnakNa(aLinia, 12);
   return znak == '\0' ? std::string() : std::string(1, znak);
 }
@@ -77,15 +77,15 @@ std::string TPrzepiszDoBreBank::PobierzDateOtwarcia(const std::string& aLinia) {
 }
 
 std::string TPrzepiszDoBreBank::PobierzDateOper(const std::string& aLinia) {
-  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+  return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
 TWinienMa TPrzepiszDoBreBank::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
+  return StronaZnaku(Kopiuj(Tekst61(aLinia), 11));
 }
 
 std::string TPrzepiszDoBreBank::PobierzKwoteOper(const std::string& aLinia) {
-  const std::string kwota = Kopiuj(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), 2);
+  const std::string kwota = Kopiuj(ZaZnakiemStrony(Tekst61(aLinia)), 2);
   return PozycjaTekstu("N", kwota) != 0 ? TekstPrzed(kwota, "N") : kwota;
 }
 

@@ -6,8 +6,6 @@ using T = TPrzepiszDoCitiBank_SAP_MT940;
 
 namespace {
 
-std::string Tekst61(const std::string& aLinia) { return TekstZa(aLinia, ":61:"); }
-
 // The value after a code: up to the next "?", or, without one, at most
 // aBezZnaku characters (-1: the whole rest).
 std::string PoKodzie(const std::string& aTekst, const char* aKod, long long aBezZnaku) {

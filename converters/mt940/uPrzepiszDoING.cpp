@@ -21,17 +21,17 @@ std::string TPrzepiszDoING::PobierzDateOtwarcia(const std::string& aLinia) {
 }
 
 std::string TPrzepiszDoING::PobierzDateOper(const std::string& aLinia) {
-  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+  return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
 TWinienMa TPrzepiszDoING::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
+  return StronaZnaku(Kopiuj(Tekst61(aLinia), 11));
 }
 
 std::string TPrzepiszDoING::PobierzKwoteOper(const std::string& aLinia) {
   // No funds code: the amount follows the side (RC/RD one character later),
   // zero-padded, and ends where the transaction type S020 begins.
-  std::string kwota = TekstPrzed(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), "S");
+  std::string kwota = TekstPrzed(ZaZnakiemStrony(Tekst61(aLinia)), "S");
   UsunZnakiWiodace(kwota, '0');
   return kwota;
 }

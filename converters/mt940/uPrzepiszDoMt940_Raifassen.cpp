@@ -23,12 +23,12 @@ std::string T::PobierzNrWyciagu(const std::string& aLinia) { return TekstZa(aLin
 std::string T::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
 std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
 std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
-std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
+std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(Tekst61(aLinia), 11)); }
 
 // The funds code follows the mark; the amount follows it.
 std::string T::PobierzKwoteOper(const std::string& aLinia) {
-  return KwotaDoPrzecinka(Kopiuj(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), 2));
+  return KwotaDoPrzecinka(Kopiuj(ZaZnakiemStrony(Tekst61(aLinia)), 2));
 }
 
 std::string T::PobierzKursOper(const std::string&) { return "1"; }

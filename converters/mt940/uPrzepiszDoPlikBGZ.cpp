@@ -50,15 +50,15 @@ std::string TPrzepiszDoPlikBGZ::PobierzDateOtwarcia(const std::string& aLinia) {
 }
 
 std::string TPrzepiszDoPlikBGZ::PobierzDateOper(const std::string& aLinia) {
-  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+  return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
 TWinienMa TPrzepiszDoPlikBGZ::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
+  return StronaZnaku(Kopiuj(Tekst61(aLinia), 11));
 }
 
 std::string TPrzepiszDoPlikBGZ::PobierzKwoteOper(const std::string& aLinia) {
-  return KwotaDoPrzecinka(ZaZnakiemStrony(TekstZa(aLinia, ":61:")));
+  return KwotaDoPrzecinka(ZaZnakiemStrony(Tekst61(aLinia)));
 }
 
 std::string TPrzepiszDoPlikBGZ::PobierzKursOper(const std::string&) { return "1.00"; }

@@ -25,7 +25,7 @@ std::string TPrzepiszDoPlikBSBrodnica::PobierzWalute(const std::string& aLinia) 
 std::string TPrzepiszDoPlikBSBrodnica::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(aLinia, 7, 6); }
 
 std::string TPrzepiszDoPlikBSBrodnica::PobierzDateOper(const std::string& aLinia) {
-  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+  return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
 // :61:170315C123,45NTRF: no entry date, the side right after the value date.

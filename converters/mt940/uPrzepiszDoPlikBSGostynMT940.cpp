@@ -10,8 +10,6 @@ namespace {
 // then the funds code.
 constexpr long long POZ_ZNAKU = 13;
 
-std::string Tekst61(const std::string& aLinia) { return TekstZa(aLinia, ":61:"); }
-
 }  // namespace
 
 TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(Tekst61(aLinia), POZ_ZNAKU)); }

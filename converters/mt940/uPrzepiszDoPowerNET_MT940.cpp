@@ -10,8 +10,6 @@ namespace {
 // "Treść" in Windows-1250: the labels are compared after the line's conversion.
 const std::string TRESC = "Tre\x9C\xE6";
 
-std::string Tekst61(const std::string& aLinia) { return TekstZa(aLinia, ":61:"); }
-
 // The counterparty part of a ":86:" line: what follows "Adresat" or, when
 // both are there, "Nadawca", without the spaces in front.
 std::string Kontrahent(const std::string& aLinia) {

@@ -69,12 +69,19 @@ std::string DataKsiegowania61(std::string_view aTekst61) {
 }
 
 std::string KwotaOperZR(std::string_view aLinia, bool aTylkoN) {
-  std::string kwota = ZaZnakiemStrony(TekstZa(aLinia, ":61:"));
+  // Read in place: the amount is the only text made.
+  const std::string_view tekst61 = Tekst61(aLinia);
+  const long long poz = ZnakNa(tekst61, 11) == 'R' || ZnakNa(tekst61, 11) == 'r' ? 13 : 12;
+  std::string_view kwota = static_cast<std::size_t>(poz) <= tekst61.size() ? tekst61.substr(poz - 1) : std::string_view();
   const char pierwszy = ZnakNa(kwota, 1);
-  if (aTylkoN ? pierwszy == 'N' : (pierwszy != '\0' && (pierwszy < '0' || pierwszy > '9'))) kwota.erase(0, 1);
-  kwota = KwotaDoPrzecinka(kwota);
-  UsunZnakiWiodace(kwota, '0');
-  return kwota;
+  if (aTylkoN ? pierwszy == 'N' : (pierwszy != '\0' && (pierwszy < '0' || pierwszy > '9'))) kwota.remove_prefix(1);
+  kwota = KwotaDoPrzecinkaWidok(kwota);
+  // Leading zeros go, all of them when nothing else is there.
+  std::size_t zera = 0;
+  while (zera + 1 < kwota.size() && kwota[zera] == '0') ++zera;
+  kwota.remove_prefix(zera);
+  if (kwota == "0") kwota = {};
+  return std::string(kwota);
 }
 
 std::string_view PodpoleWidok(std::string_view aTekst, std::string_view aSep, std::string_view aKod) {
@@ -227,7 +234,7 @@ std::string TmMT940StalePozycje::PobierzNrKonta(const std::string& aLinia) {
 std::string TmMT940StalePozycje::PobierzWalute(const std::string& aLinia) { return Kopiuj(aLinia, 13, 3); }
 std::string TmMT940StalePozycje::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(aLinia, 7, 6); }
 std::string TmMT940StalePozycje::PobierzDateOper(const std::string& aLinia) {
-  return DataKsiegowania61(TekstZa(aLinia, ":61:"));
+  return DataKsiegowania61(Tekst61(aLinia));
 }
 TWinienMa TmMT940StalePozycje::PobierzStroneOper(const std::string& aLinia) {
   return StronaZnaku(Kopiuj(aLinia, POZ_ZNAKU_STRONY));
@@ -241,7 +248,7 @@ std::string TPodpola::PobierzNrWyciagu(const std::string& aLinia) { return Tekst
 std::string TPodpola::PobierzNrKonta(const std::string& aLinia) { return UsunWszystko(TekstZa(aLinia, ":25:"), " "); }
 std::string TPodpola::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
 std::string TPodpola::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
-std::string TPodpola::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
+std::string TPodpola::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
 std::string TPodpola::PobierzKursOper(const std::string&) { return "1"; }
 std::string TPodpola::PobierzNrBankuOd(const std::string& aLinia) { return TekstZa(aLinia, "<30"); }
 std::string TPodpola::PobierzIdentKontaOd(const std::string& aLinia) { return TekstZa(aLinia, "<31"); }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/mt940Base.h"
+#include "core/uTekst.h"
 
 // --- Pieces of text ----------------------------------------------------------
 
@@ -33,6 +34,9 @@ std::string NrWyciaguZSekwencja(std::string_view aLinia);
 std::string KontoBezPL(std::string_view aKonto);
 
 // --- The ":61:" line -------------------------------------------------------
+
+// The :61: text: what follows the tag on the line (a view into it).
+inline std::string_view Tekst61(std::string_view aLinia) { return TekstZaWidok(aLinia, ":61:"); }
 
 // The side of the debit/credit mark that aZnak starts with: C is money in,
 // D money out; a reversal turns the side round, so RC (a credit taken back)
