@@ -131,7 +131,7 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
     KomBlad(std::string("Wystąpił błąd podczas odczytu pliku : \r\n") + e.what(), 100);
   };
 
-  std::string linia;
+  std::string_view linia;
   for (;;) {
     fOkno.PrzepuscZdarzenia();
     if (fOkno.Przerwij()) {
@@ -391,11 +391,16 @@ int TmMT940Base::KonwertujLiczbe(const std::string& aTekst, const std::string& a
   return 0;
 }
 
-void TmMT940Base::PrzetworzLinie(const std::string& aLinia) { AnalizujLinie(aLinia); }
+void TmMT940Base::PrzetworzLinie(std::string_view aLinia) {
+  // The hooks read the line from the engine's buffer; a line converted
+  // there (Przekodowana) needs no copy.
+  if (aLinia.data() != fLinia.data() || aLinia.size() != fLinia.size()) fLinia.assign(aLinia);
+  AnalizujLinie(fLinia);
+}
 
-const std::string& TmMT940Base::Przekodowana(const std::string& aLinia, int aZ, int aNa) {
-  KonwertujZnaki(aLinia, aZ, aNa, fLiniaPrzekodowana);
-  return fLiniaPrzekodowana;
+std::string_view TmMT940Base::Przekodowana(std::string_view aLinia, int aZ, int aNa) {
+  KonwertujZnaki(aLinia, aZ, aNa, fLinia);
+  return fLinia;
 }
 
 // The base hooks find nothing; each dialect overrides what its bank needs.

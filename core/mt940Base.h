@@ -72,7 +72,7 @@ class TmMT940Base {
   virtual std::string PobierzKursOper(const std::string& aLinia);
   virtual std::string PobierzDateOtwarcia(const std::string& aLinia);
   virtual std::string PobierzAdresKontrah(const std::string& aLinia);
-  virtual void PrzetworzLinie(const std::string& aLinia);
+  virtual void PrzetworzLinie(std::string_view aLinia);
   virtual std::string RozwinDate(const std::string& aData);
   virtual void AnalizujLinie(const std::string& aLinia);
   virtual void CzyscOperacje();
@@ -91,9 +91,9 @@ class TmMT940Base {
   // Flushes the pending operation, if there is one.
   void ZapiszOczekujaca();
   // The line in the code page of the import file: KonwertujZnaki from column
-  // aZ to aNa, into a buffer the engine keeps from line to line. Converting
-  // that buffer again converts it where it stands.
-  const std::string& Przekodowana(const std::string& aLinia, int aZ, int aNa);
+  // aZ to aNa, into the engine's own line buffer, kept from line to line.
+  // Converting that line again converts it where it stands.
+  std::string_view Przekodowana(std::string_view aLinia, int aZ, int aNa);
 
   IWlasciciel& fOkno;
   bool fWalutaJestWNagl = false;
@@ -154,7 +154,7 @@ class TmMT940Base {
   // balance nor its trailer.
   bool fWyciagBezZakonczenia = false;
   bool fPrzerwano = false;
-  std::string fLiniaPrzekodowana;
+  std::string fLinia;  // the line the hooks are given
 };
 
 // A line that ends the details of an operation: a closing balance, another

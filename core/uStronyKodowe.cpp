@@ -108,20 +108,30 @@ constexpr std::array<char, 256> DUZE_CP1250 = ZbudujDuze();
 }  // namespace
 
 void KonwertujZnaki(std::string_view aTekst, int aZ, int aNa, std::string& aCel) {
-  aCel.assign(aTekst);
-  if (aZ < 0 || aZ > 3 || aNa < 0 || aNa > 3) return;
-  const auto& mapa = Mapy()[static_cast<std::size_t>(aZ)][static_cast<std::size_t>(aNa)];
-  char* c = aCel.data();
-  char* const koniec = c + aCel.size();
-  // The letters to convert all lie above 0x7F: eight ASCII bytes at a time
-  // are passed over.
-  for (; koniec - c >= 8; c += 8) {
-    std::uint64_t osiem;
-    std::memcpy(&osiem, c, 8);
-    if ((osiem & 0x8080808080808080ULL) == 0) continue;
-    for (int i = 0; i < 8; ++i) c[i] = static_cast<char>(mapa[static_cast<std::uint8_t>(c[i])]);
+  if (aZ < 0 || aZ > 3 || aNa < 0 || aNa > 3) {
+    aCel.assign(aTekst);
+    return;
   }
-  for (; c != koniec; ++c) *c = static_cast<char>(mapa[static_cast<std::uint8_t>(*c)]);
+  const auto& mapa = Mapy()[static_cast<std::size_t>(aZ)][static_cast<std::size_t>(aNa)];
+  // aTekst may be aCel itself: it keeps its length, and every byte is read
+  // before it is written.
+  const std::size_t n = aTekst.size();
+  aCel.resize(n);
+  const char* z = aTekst.data();
+  char* c = aCel.data();
+  // The letters to convert all lie above 0x7F: eight ASCII bytes at a time
+  // are copied as they are.
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t osiem;
+    std::memcpy(&osiem, z + i, 8);
+    if ((osiem & 0x8080808080808080ULL) == 0) {
+      std::memcpy(c + i, &osiem, 8);
+      continue;
+    }
+    for (std::size_t k = i; k < i + 8; ++k) c[k] = static_cast<char>(mapa[static_cast<std::uint8_t>(z[k])]);
+  }
+  for (; i < n; ++i) c[i] = static_cast<char>(mapa[static_cast<std::uint8_t>(z[i])]);
 }
 
 std::string KonwertujZnaki(std::string_view aTekst, int aZ, int aNa) {

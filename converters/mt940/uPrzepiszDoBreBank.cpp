@@ -49,7 +49,7 @@ std::string OstatniaWartosc(std::string_view aSzczegoly, std::initializer_list<c
 // Some exports come in ISO 8859-2. The bytes of its six letters that differ
 // (Ą Ś Ź ą ś ź) are signs in Windows-1250 (ˇ ¦ ¬ ± ¶ Ľ) that bank texts do not
 // use, so the conversion leaves Windows-1250 exports as they are.
-void TPrzepiszDoBreBank::PrzetworzLinie(const std::string& aLinia) {
+void TPrzepiszDoBreBank::PrzetworzLinie(std::string_view aLinia) {
   TmMT940ZbieraneSzczegoly::PrzetworzLinie(Przekodowana(aLinia, kzIso88592, kzCp1250));
 }
 

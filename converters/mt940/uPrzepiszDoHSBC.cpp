@@ -14,7 +14,7 @@ std::string Przyciety(std::string aTekst) {
 
 }  // namespace
 
-void TPrzepiszDoHSBC::PrzetworzLinie(const std::string& aLinia) {
+void TPrzepiszDoHSBC::PrzetworzLinie(std::string_view aLinia) {
   TmMT940ZbieraneSzczegoly::PrzetworzLinie(Utf8NaCp1250(aLinia));
 }
 

@@ -14,7 +14,7 @@ std::string Wartosc(const std::string& aLinia, const char* aKod) { return Podpol
 
 }  // namespace
 
-void T::PrzetworzLinie(const std::string& aLinia) {
+void T::PrzetworzLinie(std::string_view aLinia) {
   TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
 }
 

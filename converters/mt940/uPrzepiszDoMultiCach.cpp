@@ -7,7 +7,7 @@
 
 using T = TPrzepiszDoMultiCach;
 
-void T::PrzetworzLinie(const std::string& aLinia) {
+void T::PrzetworzLinie(std::string_view aLinia) {
   TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
 }
 

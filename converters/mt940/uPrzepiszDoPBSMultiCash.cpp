@@ -6,7 +6,7 @@
 
 using T = TPrzepiszDoPBSMultiCash;
 
-void T::PrzetworzLinie(const std::string& aLinia) {
+void T::PrzetworzLinie(std::string_view aLinia) {
   if (RodzajImp == riTyskiBankSp)
     TmMT940Base::PrzetworzLinie(Przekodowana(Przekodowana(aLinia, kzMazovia, kzCp852), kzCp852, kzCp1250));
   else

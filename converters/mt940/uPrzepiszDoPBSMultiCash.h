@@ -14,7 +14,7 @@ class TPrzepiszDoPBSMultiCash : public TmMT940Base {
   TRodzImport RodzajImp = riPBSMultiCash;
 
  protected:
-  void PrzetworzLinie(const std::string& aLinia) override;
+  void PrzetworzLinie(std::string_view aLinia) override;
   std::string PobierzSeparator(const std::string& aLinia) override;
   std::string PobierzNrWyciagu(const std::string& aLinia) override;
   std::string PobierzNrKonta(const std::string& aLinia) override;

@@ -5,7 +5,7 @@
 
 using T = TPrzepiszDoPKOBP_MT940;
 
-void T::PrzetworzLinie(const std::string& aLinia) {
+void T::PrzetworzLinie(std::string_view aLinia) {
   TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
 }
 

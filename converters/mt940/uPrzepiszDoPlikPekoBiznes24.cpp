@@ -4,7 +4,7 @@
 #include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
-void TPrzepiszDoPlikPekoBiznes24::PrzetworzLinie(const std::string& aLinia) {
+void TPrzepiszDoPlikPekoBiznes24::PrzetworzLinie(std::string_view aLinia) {
   TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
 }
 

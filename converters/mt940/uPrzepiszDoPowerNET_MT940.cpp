@@ -22,7 +22,7 @@ std::string Kontrahent(const std::string& aLinia) {
 
 }  // namespace
 
-void T::PrzetworzLinie(const std::string& aLinia) {
+void T::PrzetworzLinie(std::string_view aLinia) {
   TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzIso88592, kzCp1250));
 }
 
