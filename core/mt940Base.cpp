@@ -67,7 +67,12 @@ bool JestStopkaWyciagu(std::string_view aLinia) {
 
 // KoniecSzczegolow for a line whose tags are known.
 bool KoniecSzczegolow(std::string_view aLinia, unsigned aTagi) {
-  if ((aTagi & tg62) != 0 || JestStopkaWyciagu(aLinia)) return true;
+  if ((aTagi & tg62) != 0) return true;
+  // A line that begins with its text, not with a tag, the trailer or a
+  // framing byte, carries details.
+  const auto pierwszy = aLinia.empty() ? 0u : static_cast<unsigned char>(aLinia[0]);
+  if (pierwszy > ' ' && pierwszy != ':' && pierwszy != '-') return false;
+  if (JestStopkaWyciagu(aLinia)) return true;
   const std::string_view t = BezRamki(aLinia);
   if (t.empty()) {
     // A line of framing bytes ends the details; a blank line does not.

@@ -103,9 +103,9 @@ constexpr std::array<char, 256> ZbudujDuze() {
   return d;
 }
 
-constexpr std::array<char, 256> DUZE_CP1250 = ZbudujDuze();
-
 }  // namespace
+
+constexpr std::array<char, 256> DUZE_CP1250 = ZbudujDuze();
 
 void KonwertujZnaki(std::string_view aTekst, int aZ, int aNa, std::string& aCel) {
   if (aZ < 0 || aZ > 3 || aNa < 0 || aNa > 3) {
@@ -197,7 +197,6 @@ std::string Utf8NaCp1250(std::string_view aTekst) {
   return wynik;
 }
 
-char DuzaLiteraCp1250(char c) { return DUZE_CP1250[static_cast<std::uint8_t>(c)]; }
 
 std::string DuzeLiteryCp1250(std::string_view aTekst) {
   std::string wynik(aTekst);

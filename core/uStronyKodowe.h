@@ -26,7 +26,8 @@ std::string Utf8NaCp1250(std::string_view aTekst);
 
 // Upper case of Windows-1250 text, Polish (and other Central European)
 // letters included.
-char DuzaLiteraCp1250(char c);
+extern const std::array<char, 256> DUZE_CP1250;
+inline char DuzaLiteraCp1250(char c) { return DUZE_CP1250[static_cast<std::uint8_t>(c)]; }
 std::string DuzeLiteryCp1250(std::string_view aTekst);
 // Upper case of ASCII letters only.
 std::string DuzeLiteryAscii(std::string_view aTekst);

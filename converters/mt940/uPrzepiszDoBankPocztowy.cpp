@@ -24,7 +24,7 @@ std::string TPrzepiszDoBankPocztowy::PobierzDateOper(const std::string& aLinia) 
 }
 
 TWinienMa TPrzepiszDoBankPocztowy::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(Tekst61(aLinia), 11));
+  return StronaZnaku(Tekst61(aLinia), 11);
 }
 
 // The amount ends where the transaction type S034 begins; without it there

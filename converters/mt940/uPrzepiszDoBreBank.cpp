@@ -81,7 +81,7 @@ std::string TPrzepiszDoBreBank::PobierzDateOper(const std::string& aLinia) {
 }
 
 TWinienMa TPrzepiszDoBreBank::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(Tekst61(aLinia), 11));
+  return StronaZnaku(Tekst61(aLinia), 11);
 }
 
 std::string TPrzepiszDoBreBank::PobierzKwoteOper(const std::string& aLinia) {

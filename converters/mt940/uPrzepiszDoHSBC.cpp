@@ -35,7 +35,7 @@ std::string TPrzepiszDoHSBC::PobierzDateOper(const std::string& aLinia) {
 }
 
 TWinienMa TPrzepiszDoHSBC::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(Tekst61(aLinia), 11));
+  return StronaZnaku(Tekst61(aLinia), 11);
 }
 
 std::string TPrzepiszDoHSBC::PobierzKwoteOper(const std::string& aLinia) {

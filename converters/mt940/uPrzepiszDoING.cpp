@@ -25,7 +25,7 @@ std::string TPrzepiszDoING::PobierzDateOper(const std::string& aLinia) {
 }
 
 TWinienMa TPrzepiszDoING::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(Tekst61(aLinia), 11));
+  return StronaZnaku(Tekst61(aLinia), 11);
 }
 
 std::string TPrzepiszDoING::PobierzKwoteOper(const std::string& aLinia) {

@@ -29,7 +29,7 @@ std::string TPrzepiszDoMinibank24::PobierzDateOper(const std::string& aLinia) {
 
 // No entry date: the mark follows the value date.
 TWinienMa TPrzepiszDoMinibank24::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(Tekst61(aLinia), 7));
+  return StronaZnaku(Tekst61(aLinia), 7);
 }
 
 // After the funds code, up to two decimals. The amount stops at the first

@@ -5,7 +5,7 @@
 using T = TPrzepiszDoMt940KB_VT5_5;
 
 TWinienMa T::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(Tekst61(aLinia), 11));
+  return StronaZnaku(Tekst61(aLinia), 11);
 }
 
 // The amount follows the mark; a transaction type written after it would

@@ -20,7 +20,7 @@ std::string T::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(Tek
 std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(aLinia, 13, 3); }
 std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(Tekst61(aLinia), 11)); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
 // These banks may group the digits of an amount with spaces.
 std::string T::PobierzKwoteOper(const std::string& aLinia) { return UsunWszystko(KwotaOperZR(aLinia, true), " "); }
 std::string T::PobierzKursOper(const std::string&) { return "1.00"; }

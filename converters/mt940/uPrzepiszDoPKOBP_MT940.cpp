@@ -16,7 +16,7 @@ std::string T::PobierzNrKonta(const std::string& aLinia) { return TylkoCyfry(Tek
 std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
 std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(Tekst61(aLinia), 11)); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
 // No funds code: the amount follows the mark and ends at the transaction type.
 std::string T::PobierzKwoteOper(const std::string& aLinia) {
   return TekstPrzed(ZaZnakiemStrony(Tekst61(aLinia)), "N");

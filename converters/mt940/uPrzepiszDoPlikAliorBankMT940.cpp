@@ -11,7 +11,7 @@ std::string T::PobierzNrKonta(const std::string& aLinia) {
   return UsunWszystko(Kopiuj(TekstZa(aLinia, ":25:"), 3), " ");
 }
 
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(Tekst61(aLinia), 11)); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
 
 // :61:1703150315CN100,00NTRF: a funds code between the mark and the amount.
 std::string T::PobierzKwoteOper(const std::string& aLinia) {

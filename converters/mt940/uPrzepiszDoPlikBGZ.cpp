@@ -54,7 +54,7 @@ std::string TPrzepiszDoPlikBGZ::PobierzDateOper(const std::string& aLinia) {
 }
 
 TWinienMa TPrzepiszDoPlikBGZ::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(Tekst61(aLinia), 11));
+  return StronaZnaku(Tekst61(aLinia), 11);
 }
 
 std::string TPrzepiszDoPlikBGZ::PobierzKwoteOper(const std::string& aLinia) {

@@ -30,7 +30,7 @@ std::string TPrzepiszDoPlikBSBrodnica::PobierzDateOper(const std::string& aLinia
 
 // :61:170315C123,45NTRF: no entry date, the side right after the value date.
 TWinienMa TPrzepiszDoPlikBSBrodnica::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(aLinia, 11));
+  return StronaZnaku(aLinia, 11);
 }
 
 std::string TPrzepiszDoPlikBSBrodnica::PobierzKwoteOper(const std::string& aLinia) {

@@ -12,7 +12,7 @@ constexpr long long POZ_ZNAKU = 13;
 
 }  // namespace
 
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(Tekst61(aLinia), POZ_ZNAKU)); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), POZ_ZNAKU); }
 
 std::string T::PobierzKwoteOper(const std::string& aLinia) {
   return KwotaDoPrzecinka(Kopiuj(ZaZnakiem(Tekst61(aLinia), POZ_ZNAKU), 2));

@@ -33,7 +33,7 @@ std::string TPrzepiszDoPlikPekoBiznes24::PobierzDateOper(const std::string& aLin
 }
 
 TWinienMa TPrzepiszDoPlikPekoBiznes24::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(Tekst61(aLinia), 11));
+  return StronaZnaku(Tekst61(aLinia), 11);
 }
 
 std::string TPrzepiszDoPlikPekoBiznes24::PobierzKwoteOper(const std::string& aLinia) {

@@ -54,7 +54,7 @@ std::string T::PobierzDateOtwarcia(const std::string& aLinia) {
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
 
 // No entry date: the mark follows the value date.
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(Tekst61(aLinia), 7)); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 7); }
 
 // No funds code: the amount follows the mark and ends at the transaction type (FMSC ...).
 std::string T::PobierzKwoteOper(const std::string& aLinia) { return TekstPrzed(ZaZnakiem(Tekst61(aLinia), 7), "F"); }

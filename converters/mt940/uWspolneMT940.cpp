@@ -49,6 +49,12 @@ TWinienMa StronaZnaku(std::string_view aZnak) {
   return znak == 'C' ? wmKredyt : wmDebet;
 }
 
+TWinienMa StronaZnaku(std::string_view aTekst, long long aPoz) {
+  if (aPoz < 1) aPoz = 1;
+  const auto od = static_cast<std::size_t>(aPoz - 1);
+  return StronaZnaku(od < aTekst.size() ? aTekst.substr(od) : std::string_view());
+}
+
 std::string ZaZnakiem(std::string_view aTekst, long long aPoz) {
   return Kopiuj(aTekst, DuzaAscii(ZnakNa(aTekst, aPoz)) == 'R' ? aPoz + 2 : aPoz + 1);
 }
@@ -159,9 +165,12 @@ std::string WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLini
 }
 
 void DopiszPodpola(const TPodpolaLinii& aPodpola, std::initializer_list<int> aKody, std::string& aCel) {
+  // Most lines hold none of the codes asked for, or one or two.
   const std::uint64_t kody = aPodpola.Kody0do63();
+  std::uint64_t szukane = 0;
+  for (const int kod : aKody) szukane |= kod < 64 ? std::uint64_t{1} << kod : ~std::uint64_t{0};
+  if ((szukane & kody) == 0) return;
   for (const int kod : aKody) {
-    // Most lines hold one or two of the codes asked for.
     if (kod < 64 && ((kody >> kod) & 1) == 0) continue;
     const std::string_view wartosc = aPodpola.Wartosc(kod);
     if (!wartosc.empty()) aCel.append(wartosc);
@@ -237,7 +246,7 @@ std::string TmMT940StalePozycje::PobierzDateOper(const std::string& aLinia) {
   return DataKsiegowania61(Tekst61(aLinia));
 }
 TWinienMa TmMT940StalePozycje::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(aLinia, POZ_ZNAKU_STRONY));
+  return StronaZnaku(aLinia, POZ_ZNAKU_STRONY);
 }
 std::string TmMT940StalePozycje::PobierzKursOper(const std::string&) { return "1"; }
 

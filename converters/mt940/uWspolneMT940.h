@@ -43,6 +43,8 @@ inline std::string_view Tekst61(std::string_view aLinia) { return TekstZaWidok(a
 // is money out and RD (a debit taken back) money in. Letter case is ignored;
 // any other mark counts as money out.
 TWinienMa StronaZnaku(std::string_view aZnak);
+// The same for the mark at the 1-based position aPoz of aTekst.
+TWinienMa StronaZnaku(std::string_view aTekst, long long aPoz);
 // What follows the debit/credit mark that stands at position aPoz of a :61:
 // text (or line): from aPoz + 1, or from aPoz + 2 after a reversal mark "R"
 // in either letter case. Everything a dialect reads at a fixed place after
