@@ -62,8 +62,8 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
     }
     fKontoOdWirt = wirtualne;
   }
-  DopiszPodpola(fPodpola, {20, 21, 22, 23, 24, 25}, fOpisOper);
-  DopiszPodpola(fPodpola, {32, 33}, fNazwaKontrah);
+  DopiszPodpola<20, 21, 22, 23, 24, 25>(fPodpola, fOpisOper);
+  DopiszPodpola<32, 33>(fPodpola, fNazwaKontrah);
   fAdresKontrah.clear();
   fOtwarte.PoLinii(fPodpola);
 }

@@ -164,19 +164,6 @@ std::string WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLini
   return std::string(podpola.Wartosc(aKod));
 }
 
-void DopiszPodpola(const TPodpolaLinii& aPodpola, std::initializer_list<int> aKody, std::string& aCel) {
-  // Most lines hold none of the codes asked for, or one or two.
-  const std::uint64_t kody = aPodpola.Kody0do63();
-  std::uint64_t szukane = 0;
-  for (const int kod : aKody) szukane |= kod < 64 ? std::uint64_t{1} << kod : ~std::uint64_t{0};
-  if ((szukane & kody) == 0) return;
-  for (const int kod : aKody) {
-    if (kod < 64 && ((kody >> kod) & 1) == 0) continue;
-    const std::string_view wartosc = aPodpola.Wartosc(kod);
-    if (!wartosc.empty()) aCel.append(wartosc);
-  }
-}
-
 void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initializer_list<const char*> aKody,
                    std::string& aCel) {
   const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };

@@ -136,7 +136,16 @@ std::string WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLini
 // in the order given, with nothing between them.
 void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initializer_list<const char*> aKody,
                    std::string& aCel);
-void DopiszPodpola(const TPodpolaLinii& aPodpola, std::initializer_list<int> aKody, std::string& aCel);
+template <int... Kody>
+void DopiszPodpola(const TPodpolaLinii& aPodpola, std::string& aCel) {
+  // Most lines hold none of the codes asked for, or one or two.
+  constexpr std::uint64_t szukane = ((Kody < 64 ? std::uint64_t{1} << (Kody & 63) : ~std::uint64_t{0}) | ...);
+  if ((szukane & aPodpola.Kody0do63()) == 0) return;
+  const auto dopisz = [&](int aKod) {
+    if (const std::string_view wartosc = aPodpola.Wartosc(aKod); !wartosc.empty()) aCel.append(wartosc);
+  };
+  (dopisz(Kody), ...);
+}
 
 // --- A sub-field value wrapped onto the next details line ---------------------
 

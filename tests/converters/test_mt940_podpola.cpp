@@ -59,7 +59,7 @@ TEST(PodpolaLinii, DopisaneWKolejnosciKodowNieLinii) {
   TPodpolaLinii podpola;
   podpola.Czytaj("~33 Sp. z o.o.~32Firma", "~");
   std::string nazwa;
-  DopiszPodpola(podpola, {32, 33}, nazwa);
+  DopiszPodpola<32, 33>(podpola, nazwa);
   EXPECT_EQ(nazwa, "Firma Sp. z o.o.");
   // Another line read replaces the one before, whatever their lengths.
   podpola.Czytaj("~32Inna", "~");
