@@ -46,18 +46,27 @@ TBudowaLinii& TBudowaLinii::Kwota(TKwota aKwota) {
     *fP++ = '0';
     return *this;
   }
+  if (fDlugoscKwoty > 0 && aKwota == fKwota) {
+    std::memcpy(fP, fLinia.data() + fOdKwoty, fDlugoscKwoty);
+    fP += fDlugoscKwoty;
+    return *this;
+  }
+  char* const poczatek = fP;
   const bool ujemna = aKwota < 0;
   const std::uint64_t modul = ujemna ? 0 - static_cast<std::uint64_t>(aKwota) : static_cast<std::uint64_t>(aKwota);
   if (ujemna) *fP++ = '-';
   fP = std::to_chars(fP, fKoniec, modul / KWOTA_JEDNOSTKA).ptr;
-  std::uint64_t ulamek = modul % KWOTA_JEDNOSTKA;
-  if (ulamek == 0) return *this;
-  char cyfry[4];
-  for (int i = 3; i >= 0; --i, ulamek /= 10) cyfry[i] = static_cast<char>('0' + ulamek % 10);
-  int ile = 4;
-  while (cyfry[ile - 1] == '0') --ile;
-  *fP++ = '.';
-  for (int i = 0; i < ile; ++i) *fP++ = cyfry[i];
+  if (std::uint64_t ulamek = modul % KWOTA_JEDNOSTKA; ulamek != 0) {
+    char cyfry[4];
+    for (int i = 3; i >= 0; --i, ulamek /= 10) cyfry[i] = static_cast<char>('0' + ulamek % 10);
+    int ile = 4;
+    while (cyfry[ile - 1] == '0') --ile;
+    *fP++ = '.';
+    for (int i = 0; i < ile; ++i) *fP++ = cyfry[i];
+  }
+  fKwota = aKwota;
+  fOdKwoty = static_cast<std::size_t>(poczatek - fLinia.data());
+  fDlugoscKwoty = static_cast<std::size_t>(fP - poczatek);
   return *this;
 }
 

@@ -79,6 +79,10 @@ class TBudowaLinii {
   char* fP;
   char* fKoniec;
   int fPol = 0;
+  // The last amount written, and where its text stands: the PLN columns
+  // repeat it.
+  TKwota fKwota = 0;
+  std::size_t fOdKwoty = 0, fDlugoscKwoty = 0;
 };
 // Removes every apostrophe: the accounting program's import does not take it.
 void UsunApostrofy(std::string& aLinia);
