@@ -17,9 +17,11 @@ std::string Utnij(std::string_view aWartosc, std::string_view aSep) {
 }
 
 std::string TylkoCyfry(std::string_view aTekst) {
-  std::string wynik;
+  std::string wynik(aTekst.size(), '\0');
+  std::size_t ile = 0;
   for (const char c : aTekst)
-    if (c >= '0' && c <= '9') wynik.push_back(c);
+    if (c >= '0' && c <= '9') wynik[ile++] = c;
+  wynik.resize(ile);
   return wynik;
 }
 
@@ -104,7 +106,7 @@ std::string Podpole(std::string_view aTekst, std::string_view aSep, std::string_
 }
 
 void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
-  if (aSep != fSep) {
+  if (!RowneKrotkie(aSep, fSep)) {
     fSep.assign(aSep);
     fJednymPrzejsciem = fSep.size() == 1 && ZnakBezWielkosci(fSep[0]);
   }

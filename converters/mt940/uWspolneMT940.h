@@ -14,6 +14,11 @@
 
 // --- Pieces of text ----------------------------------------------------------
 
+// Equal texts; a separator of one character compared as a character.
+inline bool RowneKrotkie(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.size() != 1 ? a == b : a[0] == b[0]);
+}
+
 // The value up to the first separator, or the whole value without one.
 std::string Utnij(std::string_view aWartosc, std::string_view aSep);
 // Every character that is not a decimal digit removed.
@@ -169,7 +174,7 @@ class TOtwartePodpole {
 
  private:
   static bool Kontynuacja(std::string_view aLinia, std::string_view aSep) {
-    return !aSep.empty() && aLinia.substr(0, aSep.size()) != aSep && (aLinia.empty() || aLinia[0] != ':');
+    return !aSep.empty() && !RowneKrotkie(aLinia.substr(0, aSep.size()), aSep) && (aLinia.empty() || aLinia[0] != ':');
   }
   TCiagDalszy Dalszy(std::string_view aLinia, std::string_view aSep) const;
   int fKod = -1;  // the code of the open sub-field; -1 for none
