@@ -90,6 +90,17 @@ bool KoniecSzczegolow(std::string_view aLinia, unsigned aTagi) {
   return pole && t.substr(0, 4) != ":86:";
 }
 
+// An amount text with "." or "," as its decimal mark.
+std::optional<TKwota> KwotaTekstu(std::string_view aTekst) {
+  char bufor[64];
+  if (aTekst.find('.') == std::string_view::npos) return ParsujKwote(aTekst);
+  if (aTekst.size() <= sizeof bufor) {
+    std::replace_copy(aTekst.begin(), aTekst.end(), bufor, '.', ',');
+    return ParsujKwote(std::string_view(bufor, aTekst.size()));
+  }
+  return ParsujKwote(ZamienTekst(".", ",", aTekst));
+}
+
 // An integer the import line takes (32 bits).
 std::optional<int> LiczbaInt(std::string_view aTekst) {
   const auto liczba = ParsujLiczbe(aTekst);
@@ -277,7 +288,7 @@ void TmMT940Base::ZapiszOperacje() {
     rozchod = kwota;
     plnRozchod = WalutaPLN() ? kwota : 0;
   }
-  const TKwota kurs = KonwertujKwote(fKursOper, "Kurs oper.");
+  const TKwota kurs = KursOperacji();
   if (przychod == 0 && rozchod == 0) return;
   fKontrolaSald.Operacja(przychod, rozchod);
 
@@ -356,18 +367,19 @@ void TmMT940Base::RaportujBladKonwersji(const char* aRodzaj, const std::string& 
 }
 
 TKwota TmMT940Base::KonwertujKwote(const std::string& aTekst, const std::string& aEtykieta) {
-  std::optional<TKwota> kwota;
-  char bufor[64];
-  if (aTekst.find('.') == std::string::npos) {
-    kwota = ParsujKwote(aTekst);
-  } else if (aTekst.size() <= sizeof bufor) {
-    std::replace_copy(aTekst.begin(), aTekst.end(), bufor, '.', ',');
-    kwota = ParsujKwote(std::string_view(bufor, aTekst.size()));
-  } else {
-    kwota = ParsujKwote(ZamienTekst(".", ",", aTekst));
-  }
-  if (kwota) return *kwota;
+  if (const auto kwota = KwotaTekstu(aTekst)) return *kwota;
   RaportujBladKonwersji("liczby zmiennoprzecinkowej", aEtykieta);
+  return 0;
+}
+
+TKwota TmMT940Base::KursOperacji() {
+  if (!fKurs.zrobiony || fKurs.tekst != fKursOper) {
+    fKurs.zrobiony = true;
+    fKurs.tekst = fKursOper;
+    fKurs.kurs = KwotaTekstu(fKursOper);
+  }
+  if (fKurs.kurs) return *fKurs.kurs;
+  RaportujBladKonwersji("liczby zmiennoprzecinkowej", "Kurs oper.");
   return 0;
 }
 

@@ -5,6 +5,7 @@
 // or kept per own account until the end.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -138,6 +139,14 @@ class TmMT940Base {
     bool zrobione = false;
     std::string tekst;
   } fPolaWyciagu;
+  // The rate, mostly the same text for every operation, converted once for
+  // as long as it stays the same; a failure is reported for each operation.
+  TKwota KursOperacji();
+  struct TKurs {
+    std::string tekst;
+    std::optional<TKwota> kurs;
+    bool zrobiony = false;
+  } fKurs;
   // The field "Data operacji" the same way, for the operations of one day.
   const std::string& PoleDatyOper();
   struct TPoleDaty {

@@ -19,6 +19,7 @@ class TDialektTestowy : public TmMT940Base {
   using TmMT940Base::TmMT940Base;
   int fSzczegoly = 0;
   bool fRzucNaLinii = false;
+  std::string fKurs = "1";
 
  protected:
   std::string PobierzNrKonta(const std::string& l) override { return TekstZa(l, ":25:"); }
@@ -36,7 +37,7 @@ class TDialektTestowy : public TmMT940Base {
     return ZnakNa(TekstZa(l, ":61:"), 7) == 'C' ? wmKredyt : wmDebet;
   }
   std::string PobierzKwoteOper(const std::string& l) override { return KwotaDoPrzecinka(Kopiuj(TekstZa(l, ":61:"), 8)); }
-  std::string PobierzKursOper(const std::string&) override { return "1"; }
+  std::string PobierzKursOper(const std::string&) override { return fKurs; }
   void PrzetworzSzczegoly(const std::string& l) override {
     if (fRzucNaLinii && ZawieraTekst(l, "BOOM")) throw EBlad("zepsuta linia");
     ++fSzczegoly;
@@ -175,6 +176,21 @@ TEST(SilnikMT940, PolaWyciaguWKazdejOperacji) {
     const char* etykieta[] = {", typ Data otwarcia", ", typ Data zamknięcia", ", typ Numer wyciągu"};
     EXPECT_NE(r[i].find(std::string("Błąd w konwersji ") + typ[i % 3] + lp + etykieta[i % 3]), std::string::npos) << r[i];
   }
+}
+
+// A rate that does not convert is 0 in every operation and reported for each.
+TEST(SilnikMT940, BlednyKursWKazdejOperacji) {
+  const TWynik w = Konwertuj(NAGLOWEK + ":61:170315C1,00NTRF\r\n:61:170316C2,00NTRF\r\n:62F:C170316PLN13,00\r\n",
+                             [](TDialektTestowy& d) { d.fKurs = "1,0x"; });
+  ASSERT_EQ(w.linie.size(), 2u);
+  EXPECT_EQ(w.linie[0][13], "0");
+  EXPECT_EQ(w.linie[1][13], "0");
+  ASSERT_EQ(w.raporty.size(), 1u);
+  std::vector<std::string> kursy;
+  for (const auto& r : w.raporty[0])
+    if (r.find("Kurs oper.") != std::string::npos) kursy.push_back(r.substr(r.find("Błąd")));
+  EXPECT_EQ(kursy, (std::vector<std::string>{"Błąd w konwersji liczby zmiennoprzecinkowej w linni 1, typ Kurs oper.",
+                                             "Błąd w konwersji liczby zmiennoprzecinkowej w linni 2, typ Kurs oper."}));
 }
 
 TEST(SilnikMT940, ZadnaOperacjaNieGinieBezSaldaZamkniecia) {
