@@ -10,12 +10,17 @@ namespace {
 // The key holds the word as a whole word ("Z RACH." holds RACH., "RODZAJ
 // SKŁADKI" holds no OD), letter case ignored.
 bool KluczZawieraSlowo(std::string_view aKlucz, std::string_view aSlowo) {
-  const std::string klucz = DuzeLiteryCp1250(aKlucz);
+  const auto takieSlowo = [&](std::string_view aWyraz) {
+    if (aWyraz.size() != aSlowo.size()) return false;
+    for (std::size_t i = 0; i < aWyraz.size(); ++i)
+      if (DuzaLiteraCp1250(aWyraz[i]) != aSlowo[i]) return false;
+    return true;
+  };
   std::size_t od = 0;
-  while (od < klucz.size()) {
-    std::size_t koniec = klucz.find(' ', od);
-    if (koniec == std::string::npos) koniec = klucz.size();
-    if (std::string_view(klucz).substr(od, koniec - od) == aSlowo) return true;
+  while (od < aKlucz.size()) {
+    std::size_t koniec = aKlucz.find(' ', od);
+    if (koniec == std::string_view::npos) koniec = aKlucz.size();
+    if (takieSlowo(aKlucz.substr(od, koniec - od))) return true;
     od = koniec + 1;
   }
   return false;
@@ -25,21 +30,23 @@ bool KluczZawieraSlowo(std::string_view aKlucz, std::string_view aSlowo) {
 // first ":") holds one of the words. The ":86:" tag in front of the details
 // is no part of the first key.
 std::string OstatniaWartosc(std::string_view aSzczegoly, std::initializer_list<const char*> aSlowa) {
-  std::string wynik;
+  std::string_view wynik;
   if (aSzczegoly.starts_with(":86:")) aSzczegoly.remove_prefix(4);
-  if (aSzczegoly.empty()) return wynik;
+  if (aSzczegoly.empty()) return {};
   std::size_t od = 0;
   for (;;) {
     const std::size_t koniec = aSzczegoly.find(';', od);
     const std::string_view pole = aSzczegoly.substr(od, koniec == std::string::npos ? std::string::npos : koniec - od);
-    const std::string klucz = TekstPrzed(pole, ":");
+    // The key is the text before the first ":", the value the text after it.
+    const std::size_t dwukropek = pole.find(':');
+    const std::string_view klucz = dwukropek == std::string_view::npos ? std::string_view() : pole.substr(0, dwukropek);
     for (const char* slowo : aSlowa) {
       if (KluczZawieraSlowo(klucz, slowo)) {
-        wynik = TekstZa(pole, ":");
+        wynik = pole.substr(dwukropek + 1);
         break;
       }
     }
-    if (koniec == std::string::npos) return wynik;
+    if (koniec == std::string::npos) return std::string(wynik);
     od = koniec + 1;
   }
 }

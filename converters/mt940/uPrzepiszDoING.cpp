@@ -39,13 +39,14 @@ std::string TPrzepiszDoING::PobierzKwoteOper(const std::string& aLinia) {
 std::string TPrzepiszDoING::PobierzKursOper(const std::string&) { return "1.00"; }
 
 std::string TPrzepiszDoING::PobierzKontoOd(const std::string& aLinia) {
-  return KontoBezPL(Podpole(aLinia, fSep, "38"));
+  return KontoBezPL(WartoscPodpola(fPodpola, aLinia, fSep, 38));
 }
 
 void TPrzepiszDoING::PrzetworzSzczegoly(const std::string& aLinia) {
   if (!fTerazSzczegoly) return;
-  if (ZawieraTekst(aLinia, fSep + "38")) fKontoOd = PobierzKontoOd(aLinia);
-  DopiszPodpola(aLinia, fSep, {"20", "21", "22", "23", "24", "25"}, fOpisOper);
-  DopiszPodpola(aLinia, fSep, {"32", "33"}, fNazwaKontrah);
+  const TCzytanePodpola czytane(fPodpola, aLinia, fSep);
+  if (fPodpola.Jest(38)) fKontoOd = PobierzKontoOd(aLinia);
+  DopiszPodpola<20, 21, 22, 23, 24, 25>(fPodpola, fOpisOper);
+  DopiszPodpola<32, 33>(fPodpola, fNazwaKontrah);
   fAdresKontrah.clear();
 }

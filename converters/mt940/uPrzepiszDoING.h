@@ -2,7 +2,7 @@
 // ING: DOS code page; the details are "~"-numbered sub-fields read line by
 // line from the ":86:" line on, the counterparty's account in sub-field 38.
 
-#include "core/mt940Base.h"
+#include "converters/mt940/uWspolneMT940.h"
 
 class TPrzepiszDoING : public TmMT940Base {
  public:
@@ -21,4 +21,7 @@ class TPrzepiszDoING : public TmMT940Base {
   std::string PobierzKursOper(const std::string& aLinia) override;
   std::string PobierzKontoOd(const std::string& aLinia) override;
   void PrzetworzSzczegoly(const std::string& aLinia) override;
+
+ private:
+  TPodpolaLinii fPodpola;  // the sub-fields of the details line being read
 };

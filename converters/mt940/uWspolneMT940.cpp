@@ -40,8 +40,19 @@ std::string NrWyciaguZSekwencja(std::string_view aLinia) {
 }
 
 std::string KontoBezPL(std::string_view aKonto) {
-  std::string konto = UsunWszystko(aKonto, "PL");
-  for (const char* znak : {" ", "-", "/"}) konto = UsunWszystko(konto, znak);
+  // One pass: each "PL" as a left-to-right search finds them in the text as
+  // given, and the separators, which are neither P nor L, wherever they are.
+  std::string konto(aKonto.size(), '\0');
+  std::size_t ile = 0;
+  for (std::size_t i = 0; i < aKonto.size(); ++i) {
+    const char c = aKonto[i];
+    if (c == 'P' && i + 1 < aKonto.size() && aKonto[i + 1] == 'L') {
+      ++i;
+      continue;
+    }
+    if (c != ' ' && c != '-' && c != '/') konto[ile++] = c;
+  }
+  konto.resize(ile);
   return konto;
 }
 

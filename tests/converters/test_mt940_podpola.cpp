@@ -66,3 +66,14 @@ TEST(PodpolaLinii, DopisaneWKolejnosciKodowNieLinii) {
   EXPECT_EQ(podpola.Wartosc(32), "Inna");
   EXPECT_FALSE(podpola.Jest(33));
 }
+
+// An account as banks print it, reduced as ever: every "PL" the text holds
+// removed first, then the spaces, dashes and slashes.
+TEST(KontoBezPL, JakUsuwanieKolejno) {
+  for (const std::string konto : {"PL 61 1090-1014/0000 0712", "PPLL", "P L", "PL", "XPLPLY", "", "-PL-", "PLPLP",
+                                  "LPL L"}) {
+    std::string wzor = UsunWszystko(konto, "PL");
+    for (const char* znak : {" ", "-", "/"}) wzor = UsunWszystko(wzor, znak);
+    EXPECT_EQ(KontoBezPL(konto), wzor) << konto;
+  }
+}
