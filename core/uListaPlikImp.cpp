@@ -40,17 +40,7 @@ TBudowaLinii& TBudowaLinii::Liczba(std::int64_t aWartosc) {
   return *this;
 }
 
-TBudowaLinii& TBudowaLinii::Kwota(TKwota aKwota) {
-  Pole(32);
-  if (aKwota == 0) {
-    *fP++ = '0';
-    return *this;
-  }
-  if (fDlugoscKwoty > 0 && aKwota == fKwota) {
-    std::memcpy(fP, fLinia.data() + fOdKwoty, fDlugoscKwoty);
-    fP += fDlugoscKwoty;
-    return *this;
-  }
+void TBudowaLinii::NowaKwota(TKwota aKwota) {
   char* const poczatek = fP;
   const bool ujemna = aKwota < 0;
   const std::uint64_t modul = ujemna ? 0 - static_cast<std::uint64_t>(aKwota) : static_cast<std::uint64_t>(aKwota);
@@ -67,16 +57,13 @@ TBudowaLinii& TBudowaLinii::Kwota(TKwota aKwota) {
   fKwota = aKwota;
   fOdKwoty = static_cast<std::size_t>(poczatek - fLinia.data());
   fDlugoscKwoty = static_cast<std::size_t>(fP - poczatek);
-  return *this;
 }
 
 // A TAB or a line break inside a value would shift every later field of the
 // line, or split the line, and the other control bytes (NUL, the SOH/ETX that
 // frame some banks' statements) are no text the accounting program can take:
 // every byte below 0x20 becomes a space. Nothing else is touched.
-TBudowaLinii& TBudowaLinii::Tekst(std::string_view aTekst) {
-  Pole(aTekst.size());
-  if (aTekst.empty()) return *this;
+void TBudowaLinii::DopiszTekst(std::string_view aTekst) {
   std::memcpy(fP, aTekst.data(), aTekst.size());
   char* c = fP;
   fP += aTekst.size();
@@ -90,7 +77,6 @@ TBudowaLinii& TBudowaLinii::Tekst(std::string_view aTekst) {
   }
   for (; c != fP; ++c)
     if (static_cast<unsigned char>(*c) < 0x20) *c = ' ';
-  return *this;
 }
 
 TBudowaLinii& TBudowaLinii::Data(TData aData) {
@@ -109,19 +95,6 @@ TBudowaLinii& TBudowaLinii::Data(TData aData) {
     dwieCyfry(s.godzina);
     dwieCyfry(s.minuta);
   }
-  return *this;
-}
-
-TBudowaLinii& TBudowaLinii::Puste(int aIle) {
-  for (int i = 0; i < aIle; ++i) Pole(0);
-  return *this;
-}
-
-TBudowaLinii& TBudowaLinii::Pola(std::string_view aPola, int aIle) {
-  Pole(aPola.size());
-  if (!aPola.empty()) std::memcpy(fP, aPola.data(), aPola.size());
-  fP += aPola.size();
-  fPol += aIle - 1;
   return *this;
 }
 

@@ -2,6 +2,7 @@
 // The import line of the accounting program and the per-account output files.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,13 +63,39 @@ class TBudowaLinii {
 
   TBudowaLinii& Data(TData aData);
   TBudowaLinii& Liczba(std::int64_t aWartosc);
-  TBudowaLinii& Kwota(TKwota aKwota);
-  TBudowaLinii& Tekst(std::string_view aTekst);
-  TBudowaLinii& Puste(int aIle = 1);
+  TBudowaLinii& Kwota(TKwota aKwota) {
+    Pole(32);
+    if (aKwota == 0) {
+      *fP++ = '0';
+    } else if (fDlugoscKwoty > 0 && aKwota == fKwota) {
+      std::memcpy(fP, fLinia.data() + fOdKwoty, fDlugoscKwoty);
+      fP += fDlugoscKwoty;
+    } else {
+      NowaKwota(aKwota);
+    }
+    return *this;
+  }
+  TBudowaLinii& Tekst(std::string_view aTekst) {
+    Pole(aTekst.size());
+    if (!aTekst.empty()) DopiszTekst(aTekst);
+    return *this;
+  }
+  TBudowaLinii& Puste(int aIle = 1) {
+    for (int i = 0; i < aIle; ++i) Pole(0);
+    return *this;
+  }
   // Fields already built together (by another TBudowaLinii), as they stand.
-  TBudowaLinii& Pola(std::string_view aPola, int aIle);
+  TBudowaLinii& Pola(std::string_view aPola, int aIle) {
+    Pole(aPola.size());
+    if (!aPola.empty()) std::memcpy(fP, aPola.data(), aPola.size());
+    fP += aPola.size();
+    fPol += aIle - 1;
+    return *this;
+  }
 
  private:
+  void NowaKwota(TKwota aKwota);
+  void DopiszTekst(std::string_view aTekst);
   // Room for aIle more bytes, the TAB before the field written.
   void Pole(std::size_t aIle) {
     if (static_cast<std::size_t>(fKoniec - fP) < aIle + 1) Rosnij(aIle + 1);
