@@ -125,6 +125,8 @@ class TfMainWindow : public QWidget, public IOknoPrzebiegu {
   bool fPostepTrwa = false;    // the caption is "Przerwij"
   long long fKroki = 0;          // where the progress stands, in the run's units
   long long fZakresPostepu = 1;  // the run's range in its units (lines, bytes)
+  long long fNastepnaPodzialka = 0;  // where the bar moves on next
+  unsigned fWywolaniaZdarzen = 0;
   QElapsedTimer fZegarZdarzen;
   int fOdstepZdarzenMs = 20;
   int fPauzaMs = 500;
