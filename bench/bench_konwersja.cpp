@@ -1,49 +1,33 @@
-// Throughput of the MT940 engine on a large generated BGŻ statement file,
-// single-file mode. Prints MB/s (bytes_per_second) and the peak memory of
-// the process; memory must not grow with the file.
+// Throughput of the MT940 engine: a whole console run (settings, driver,
+// conversion, output) of large generated statement files in the layouts of
+// MultiCash, BRE, ING and BGŻ, single-file mode. Each run's import file is
+// checked against what was generated (line count and the sums of the four
+// amount columns) before its speed counts. Prints MB/s (bytes_per_second)
+// and the peak memory of the process during the conversion; memory must not
+// grow with the file.
+//
+// bench_konwersja --generuj UKLAD MB PLIK writes one such file (UKLAD:
+// MultiCash, BRE, ING or BGZ), e.g. to profile a conversion of it.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "converters/mt940/uPrzepiszDoPlikBGZ.h"
-#include "core/uPlikTekstowy.h"
-#include "core/uStronyKodowe.h"
+#include "bench/GeneratorMT940.h"
 #include "core/uUslugi.h"
+#include "shell/uFormaty.h"
+#include "shell/uPrzebieg.h"
 
 namespace fs = std::filesystem;
+using namespace bench;
 
 namespace {
-
-// A statement of aOperacji operations per account, repeated until the file
-// holds about aMegabajty MB.
-std::string WygenerujBgz(const std::string& aKatalog, int aMegabajty) {
-  const std::string plik = aKatalog + "/duzy_bgz.sta";
-  std::ofstream f(plik, std::ios::binary);
-  const std::string szczegoly = Utf8NaCp1250(
-      ":86:152?00PRZELEW PRZYCHODZĄCY?10000123?3812203000451110000000999999\r\n"
-      "?32FIRMA HANDLOWA?33ŻÓŁW SP. Z O.O.?34?35UL. DŁUGA 5\r\n"
-      "?20FAKTURA VAT 12/2017?21ZA TOWAR?22?23\r\n");
-  std::size_t rozmiar = 0;
-  long long wyciag = 0;
-  while (rozmiar < static_cast<std::size_t>(aMegabajty) * 1024 * 1024) {
-    std::string blok = ":20:BGZ\r\n:25:12203000451110000000123456\r\n:28C:" + std::to_string(++wyciag % 1000) +
-                       "/001\r\n:60F:C170314PLN12500,00\r\n";
-    for (int i = 0; i < 200; ++i) {
-      blok += ":61:1703150315" + std::string(i % 2 ? "D" : "C") + std::to_string(100 + i) + ",50NTRFNONREF\r\n";
-      blok += szczegoly;
-    }
-    blok += ":62F:C170316PLN13534,50\r\n-\r\n";
-    f << blok;
-    rozmiar += blok.size();
-  }
-  return plik;
-}
 
 class TKomunikatyCiche : public IKomunikaty {
  public:
@@ -52,31 +36,105 @@ class TKomunikatyCiche : public IKomunikaty {
   void PokazRaport(const TfShowRaportRtf&, const std::string&) override {}
 };
 
-void BM_KonwersjaBgz(benchmark::State& state) {
-  const std::string katalog = fs::temp_directory_path().string() + "/mt940zk-bench-" + std::to_string(getpid());
+// The console program's window: nothing to show, nothing to ask.
+class TOknoCiche : public IOknoPrzebiegu {
+ public:
+  explicit TOknoCiche(int aPozycja) : fPozycja(aPozycja) {}
+  bool Przerwij() const override { return false; }
+  void KrokPostepu() override {}
+  void PostepDo(long long) override {}
+  void PrzepuscZdarzenia() override {}
+  int WybranaPozycja() const override { return fPozycja; }
+  bool WielePlikowZaznaczone() const override { return false; }
+  bool WybierzPlikFrom() override { return true; }
+  bool SprawdzPlikTo() override { return true; }
+  void StartPostepu(long long) override {}
+  void KoniecPostepu() override {}
+
+ private:
+  int fPozycja;
+};
+
+// The process's peak resident memory since the last reset, in MB. The reset
+// (clear_refs) lets each conversion be measured on its own; where the kernel
+// refuses it, the peak of the whole process is all there is.
+void ZerujSzczytPamieci() {
+  if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
+}
+double SzczytPamieciMB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string linia; std::getline(status, linia);)
+    if (linia.rfind("VmHWM:", 0) == 0) return std::stod(linia.substr(6)) / 1024.0;
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+
+void BM_KonwersjaMT940(benchmark::State& state, TUklad aUklad) {
+  const fs::path katalog =
+      fs::temp_directory_path() / ("mt940zk-bench-" + std::string(NazwaUkladu(aUklad)) + "-" + std::to_string(getpid()));
   fs::create_directories(katalog);
-  const std::string wejscie = WygenerujBgz(katalog, static_cast<int>(state.range(0)));
-  const auto bajty = static_cast<std::int64_t>(fs::file_size(wejscie));
+  const std::string wejscie = (katalog / "wyciag.sta").string(), wyjscie = (katalog / "import.txt").string();
+  const TWygenerowane we = TGenerator(aUklad).Generuj(wejscie, state.range(0) << 20);
+
+  TUstawienia ustawienia((katalog / NAZWA_PLIKU_USTAWIEN).string());
+  ustawienia.PlikFrom(wejscie);
+  ustawienia.PlikTo(wyjscie);
+  ustawienia.IleKopi(0);
+  const int pozycja = FormatOId(FormatUkladu(aUklad))->Pozycja;
+  ustawienia.FormatSave(pozycja);
   TKomunikatyCiche komunikaty;
   UstawKomunikaty(&komunikaty);
+  TFlagiPrzebiegu flagi;
+  flagi.fStartHidden = true;
+
+  double szczyt = 0;
   for (auto _ : state) {
-    TWlascicielCichy wlasciciel;
-    TPrzepiszDoPlikBGZ konwerter(wlasciciel);
-    konwerter.WalutaJestWNagl(true);
-    TCzytnikLinii czytnik(wejscie);
-    benchmark::DoNotOptimize(konwerter.PrzetworzPlik(czytnik, katalog + "/wynik.txt", false));
+    TOknoCiche okno(pozycja);
+    ZerujSzczytPamieci();
+    const TWynikPrzebiegu wynik = MakeAll(ustawienia, okno, flagi);
+    szczyt = std::max(szczyt, SzczytPamieciMB());
+    state.PauseTiming();
+    const std::string blad = wynik != TWynikPrzebiegu::Sukces ? "konwersja nieudana lub z raportem"
+                                                             : Niezgodnosc(we, CzytajImport(wyjscie));
+    state.ResumeTiming();
+    if (!blad.empty()) {
+      state.SkipWithError(blad.c_str());
+      break;
+    }
   }
-  state.SetBytesProcessed(state.iterations() * bajty);
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  state.counters["plik_MB"] = static_cast<double>(bajty) / (1024.0 * 1024.0);
-  state.counters["szczyt_pamieci_MB"] = static_cast<double>(ru.ru_maxrss) / 1024.0;
+  state.SetBytesProcessed(state.iterations() * we.bajtow);
+  state.counters["plik_MB"] = static_cast<double>(we.bajtow) / (1 << 20);
+  state.counters["operacji"] = static_cast<double>(we.operacji);
+  state.counters["szczyt_pamieci_MB"] = szczyt;
   UstawKomunikaty(nullptr);
   fs::remove_all(katalog);
 }
 
 }  // namespace
 
-BENCHMARK(BM_KonwersjaBgz)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_KonwersjaMT940, MultiCash, TUklad::MultiCash)
+    ->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_KonwersjaMT940, BRE, TUklad::BRE)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_KonwersjaMT940, ING, TUklad::ING)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_KonwersjaMT940, BGZ, TUklad::BGZ)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--generuj") == 0) {
+    for (TUklad u : {TUklad::MultiCash, TUklad::BRE, TUklad::ING, TUklad::BGZ}) {
+      if (std::strcmp(argv[2], NazwaUkladu(u)) != 0) continue;
+      const TWygenerowane w = TGenerator(u).Generuj(argv[4], std::stoll(argv[3]) << 20);
+      std::printf("%s: %lld B, %lld wyciągów, %lld operacji\n", argv[4], w.bajtow, w.wyciagow, w.operacji);
+      return 0;
+    }
+    std::fprintf(stderr, "nieznany układ: %s\n", argv[2]);
+    return 2;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -29,6 +29,7 @@ class TOknoKonsoli : public IOknoPrzebiegu {
   explicit TOknoKonsoli(TUstawienia& aUstawienia) : fUstawienia(aUstawienia) {}
   bool Przerwij() const override { return gPrzerwij != 0; }
   void KrokPostepu() override {}
+  void PostepDo(long long) override {}
   void PrzepuscZdarzenia() override {}
   int WybranaPozycja() const override {
     const int poz = fUstawienia.FormatSave();

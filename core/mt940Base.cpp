@@ -1,5 +1,8 @@
 #include "core/mt940Base.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/uBledy.h"
 #include "core/uKontoBankowe.h"
 #include "core/uKonwerterWlasny.h"
@@ -10,26 +13,41 @@
 
 namespace {
 
-// Tags are ASCII; ":28C:" is also recognised in lower case.
-bool ZawieraBezWielkosciAscii(const std::string& aLinia, std::string_view aTag) {
-  const std::size_t n = aTag.size();
-  if (aLinia.size() < n) return false;
-  for (std::size_t i = 0; i + n <= aLinia.size(); ++i) {
-    std::size_t k = 0;
-    while (k < n) {
-      char c = aLinia[i + k];
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-      if (c != aTag[k]) break;
-      ++k;
+// The tags the dispatcher looks for, wherever they stand in a line.
+enum : unsigned {
+  tg25 = 1u << 0,   // ":25:"
+  tg28C = 1u << 1,  // ":28C:", also in lower case
+  tg28 = 1u << 2,   // ":28:"
+  tg60 = 1u << 3,   // ":60F:" or ":60M:"
+  tg61 = 1u << 4,   // ":61:"
+  tg62 = 1u << 5,   // ":62F:" or ":62M:"
+  tg86 = 1u << 6,   // ":86:"
+};
+
+// All the tags of a line in one pass: only where a colon stands can one
+// begin, and most details lines have none.
+unsigned TagiLinii(std::string_view aLinia) {
+  unsigned tagi = 0;
+  const char* p = aLinia.data();
+  const char* const koniec = p + aLinia.size();
+  while ((p = static_cast<const char*>(std::memchr(p, ':', static_cast<std::size_t>(koniec - p)))) != nullptr) {
+    const std::size_t reszta = static_cast<std::size_t>(koniec - p);
+    if (reszta >= 4 && p[3] == ':') {
+      if (p[1] == '2' && p[2] == '5') tagi |= tg25;
+      else if (p[1] == '2' && p[2] == '8') tagi |= tg28;
+      else if (p[1] == '6' && p[2] == '1') tagi |= tg61;
+      else if (p[1] == '8' && p[2] == '6') tagi |= tg86;
+    } else if (reszta >= 5 && p[4] == ':') {
+      const char c = p[3];
+      if (p[1] == '2' && p[2] == '8' && (c == 'C' || c == 'c')) tagi |= tg28C;
+      else if (p[1] == '6' && p[2] == '0' && (c == 'F' || c == 'M')) tagi |= tg60;
+      else if (p[1] == '6' && p[2] == '2' && (c == 'F' || c == 'M')) tagi |= tg62;
     }
-    if (k == n) return true;
+    ++p;
   }
-  return false;
+  return tagi;
 }
 
-bool JestSaldoZamkniecia(std::string_view aLinia) {
-  return ZawieraTekst(aLinia, ":62F:") || ZawieraTekst(aLinia, ":62M:");
-}
 
 // The line without the SOH and ETX bytes that frame a statement and the
 // blanks around them.
@@ -47,10 +65,14 @@ bool JestStopkaWyciagu(std::string_view aLinia) {
   return t == "-" || t.substr(0, 2) == "-}";
 }
 
-}  // namespace
-
-bool KoniecSzczegolow(std::string_view aLinia) {
-  if (JestSaldoZamkniecia(aLinia) || JestStopkaWyciagu(aLinia)) return true;
+// KoniecSzczegolow for a line whose tags are known.
+bool KoniecSzczegolow(std::string_view aLinia, unsigned aTagi) {
+  if ((aTagi & tg62) != 0) return true;
+  // A line that begins with its text, not with a tag, the trailer or a
+  // framing byte, carries details.
+  const auto pierwszy = aLinia.empty() ? 0u : static_cast<unsigned char>(aLinia[0]);
+  if (pierwszy > ' ' && pierwszy != ':' && pierwszy != '-') return false;
+  if (JestStopkaWyciagu(aLinia)) return true;
   const std::string_view t = BezRamki(aLinia);
   if (t.empty()) {
     // A line of framing bytes ends the details; a blank line does not.
@@ -68,7 +90,29 @@ bool KoniecSzczegolow(std::string_view aLinia) {
   return pole && t.substr(0, 4) != ":86:";
 }
 
-std::string KwotaDoPrzecinka(const std::string& aTekst) {
+// An amount text with "." or "," as its decimal mark.
+std::optional<TKwota> KwotaTekstu(std::string_view aTekst) {
+  char bufor[64];
+  if (aTekst.find('.') == std::string_view::npos) return ParsujKwote(aTekst);
+  if (aTekst.size() <= sizeof bufor) {
+    std::replace_copy(aTekst.begin(), aTekst.end(), bufor, '.', ',');
+    return ParsujKwote(std::string_view(bufor, aTekst.size()));
+  }
+  return ParsujKwote(ZamienTekst(".", ",", aTekst));
+}
+
+// An integer the import line takes (32 bits).
+std::optional<int> LiczbaInt(std::string_view aTekst) {
+  const auto liczba = ParsujLiczbe(aTekst);
+  if (liczba && *liczba >= INT32_MIN && *liczba <= INT32_MAX) return static_cast<int>(*liczba);
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool KoniecSzczegolow(std::string_view aLinia) { return KoniecSzczegolow(aLinia, TagiLinii(aLinia)); }
+
+std::string_view KwotaDoPrzecinkaWidok(std::string_view aTekst) {
   const auto cyfra = [&](std::size_t i) { return i < aTekst.size() && aTekst[i] >= '0' && aTekst[i] <= '9'; };
   const std::size_t przecinek = aTekst.find(',');
   if (przecinek == std::string::npos) {
@@ -81,6 +125,8 @@ std::string KwotaDoPrzecinka(const std::string& aTekst) {
   while (k < przecinek + 3 && cyfra(k)) ++k;
   return aTekst.substr(0, k);
 }
+
+std::string KwotaDoPrzecinka(std::string_view aTekst) { return std::string(KwotaDoPrzecinkaWidok(aTekst)); }
 
 TmMT940Base::TmMT940Base(IWlasciciel& aOwner)
     : fOkno(aOwner), fRaportRtf(std::make_unique<TfShowRaportRtf>("Import wyciągu bankowego w formacie MT940")) {}
@@ -102,11 +148,10 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
     KomBlad(std::string("Wystąpił błąd podczas odczytu pliku : \r\n") + e.what(), 100);
   };
 
-  std::string linia;
+  std::string_view linia;
   for (;;) {
     fOkno.PrzepuscZdarzenia();
     if (fOkno.Przerwij()) {
-      fOkno.KrokPostepu();
       fPrzerwano = true;
       break;
     }
@@ -130,7 +175,7 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
     } catch (const std::exception& e) {
       bladLinii(e);
     }
-    fOkno.KrokPostepu();
+    fOkno.PostepDo(aWejscie.Pozycja());
   }
 
   // The last operation of a file without a closing balance is not lost.
@@ -164,22 +209,23 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
 void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
   if (!fSeparatorJestDef) fSep = PobierzSeparator(aLinia);
 
-  if (ZawieraTekst(aLinia, ":25:")) {
+  const unsigned tagi = TagiLinii(aLinia);
+  if (tagi & tg25) {
     ZapiszOczekujaca();  // a statement without its closing balance keeps its last operation
     fKontrolaSald.Porzuc();
     fWyciagBezZakonczenia = true;
     fLp = 0;
     fNrKontaWlasciciela = PobierzNrKonta(aLinia);
     fNrBankuWlasciciela = Kopiuj(fNrKontaWlasciciela, 3, 8);
-  } else if (ZawieraBezWielkosciAscii(aLinia, ":28C:")) {
+  } else if (tagi & tg28C) {
     fNrWyciagu = PobierzNrWyciagu(aLinia);
-  } else if (fInnyTAG && ZawieraBezWielkosciAscii(aLinia, ":28:")) {
+  } else if (fInnyTAG && (tagi & tg28)) {
     fNrWyciagu = PobierzNrWyciagu(aLinia);
-  } else if (ZawieraTekst(aLinia, ":60F:") || ZawieraTekst(aLinia, ":60M:")) {
+  } else if (tagi & tg60) {
     fDataOtwarcia = RozwinDate(PobierzDateOtwarcia(aLinia));
     fKontrolaSald.Otwarcie(SaldoOtwarcia(aLinia));
     if (fWalutaJestWNagl && !fWalutaJestWPoz) fWaluta = PobierzWalute(aLinia);
-  } else if (ZawieraTekst(aLinia, ":61:")) {
+  } else if (tagi & tg61) {
     ZapiszOczekujaca();
     CzyscOperacje();
     fTerazSzczegoly = false;
@@ -191,12 +237,13 @@ void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
     if (fWalutaJestWNaglOper && !fWalutaJestWPoz) fWaluta = PobierzWalute(aLinia);
     ++fLp;
     fOperacjaOczekuje = true;
-  } else if (KoniecSzczegolow(aLinia)) {
+  } else if (KoniecSzczegolow(aLinia, tagi)) {
     // The closing balance, the next statement's ":20:", the trailer and the
     // framing bytes are no text of the last operation: its details end here.
     fTerazSzczegoly = false;
-    if (JestSaldoZamkniecia(aLinia) || JestStopkaWyciagu(aLinia)) fWyciagBezZakonczenia = false;
-    if (JestSaldoZamkniecia(aLinia)) {
+    const bool saldoZamkniecia = (tagi & tg62) != 0;
+    if (saldoZamkniecia || JestStopkaWyciagu(aLinia)) fWyciagBezZakonczenia = false;
+    if (saldoZamkniecia) {
       ZapiszOczekujaca();
       const auto niezgodnosc = fKontrolaSald.Zamkniecie(SaldoZamkniecia(aLinia), WartoscDoRaportu(fNrWyciagu),
                                                         WartoscDoRaportu(fNrKontaWlasciciela));
@@ -204,7 +251,7 @@ void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
         fRaportRtf->AddPozRodzaju("Saldo końcowe wyciągu niezgodne z operacjami", [&] { return *niezgodnosc; });
     }
   } else {
-    if (ZawieraTekst(aLinia, ":86:")) {
+    if (tagi & tg86) {
       if (fSeparatorJestDef && fSep.empty()) fSep = PobierzSeparator(aLinia);
       if (fWalutaJestWPoz) fWaluta = PobierzWalute(aLinia);
       fTerazSzczegoly = true;
@@ -220,7 +267,11 @@ void TmMT940Base::ZapiszOczekujaca() {
 }
 
 std::string TmMT940Base::RozwinDate(const std::string& aData) {
-  return "20" + Kopiuj(aData, 1, 2) + "-" + Kopiuj(aData, 3, 2) + "-" + Kopiuj(aData, 5, 2);
+  const std::string_view d(aData);
+  const auto para = [&](std::size_t aOd) { return aOd < d.size() ? d.substr(aOd, 2) : std::string_view(); };
+  std::string wynik = "20";
+  wynik.append(para(0)).append(1, '-').append(para(2)).append(1, '-').append(para(4));
+  return wynik;
 }
 
 void TmMT940Base::CzyscOperacje() {
@@ -238,37 +289,87 @@ void TmMT940Base::CzyscOperacje() {
 
 void TmMT940Base::ZapiszOperacje() {
   fLiniaDoZapisu.clear();
-  TPolaLiniiImp p;
+  TKwota przychod = 0, plnPrzychod = 0, rozchod = 0, plnRozchod = 0;
   const TKwota kwota = KonwertujKwote(fKwotaOper, "Kwota oper.");
   if (fStronaOper == wmKredyt) {
-    p.Przychod = kwota;
-    p.PlnPrzychod = WalutaPLN() ? kwota : 0;
+    przychod = kwota;
+    plnPrzychod = WalutaPLN() ? kwota : 0;
   } else {
-    p.Rozchod = kwota;
-    p.PlnRozchod = WalutaPLN() ? kwota : 0;
+    rozchod = kwota;
+    plnRozchod = WalutaPLN() ? kwota : 0;
   }
-  p.Kurs = KonwertujKwote(fKursOper, "Kurs oper.");
-  if (p.Przychod == 0 && p.Rozchod == 0) return;
-  fKontrolaSald.Operacja(p.Przychod, p.Rozchod);
+  const TKwota kurs = KursOperacji();
+  if (przychod == 0 && rozchod == 0) return;
+  fKontrolaSald.Operacja(przychod, rozchod);
 
-  p.DataOd = KonwertujDate(fDataOtwarcia, "Data otwarcia");
-  p.DataDo = KonwertujDate(fDataOtwarcia, "Data zamknięcia");
-  p.NumerWyciagu = KonwertujLiczbe(fNrWyciagu, "Numer wyciągu");
-  p.DataOperacji = KonwertujDate(fDataOper, "Data oper.");
-  p.KodBanku = fNrBankuWlasciciela;
-  p.OpisOperacji = fOpisOper;
-  p.NrOperacji = fLp;
-  p.Kontrahent = fNazwaKontrah;
-  p.AdresKontrah = fAdresKontrah;
-  p.KontoKontrah = fKontoOd;
-  p.KontoWirtKontrah = fKontoOdWirt;
-
-  fLiniaDoZapisu = FormatujLinieImp(p);
+  const std::string& wyciag = PolaWyciagu();
+  const std::string& dataOper = PoleDatyOper();
+  TBudowaLinii(fLiniaDoZapisu)
+      .Pola(wyciag, 8)
+      .Tekst(fOpisOper)
+      .Kwota(przychod)
+      .Kwota(plnPrzychod)
+      .Kwota(rozchod)
+      .Kwota(plnRozchod)
+      .Kwota(kurs)
+      .Pola(dataOper, 1)
+      .Liczba(fLp)
+      .Tekst(fNazwaKontrah)
+      .Tekst(fAdresKontrah)
+      .Puste()  // NIP kontrah.
+      .Tekst(fKontoOd)
+      .Tekst(fKontoOdWirt)
+      .Puste(5);  // Dod. opis ... Kod SWIFT
   PrzekazLinieImportu(fLiniaDoZapisu, fWielePlikow, fListaPlikImp, fNrKontaWlasciciela, fPlikTo.get());
   CzyscOperacje();
 }
 
-bool TmMT940Base::WalutaPLN() const { return DuzeLiteryAscii(fWaluta) == "PLN"; }
+const std::string& TmMT940Base::PoleDatyOper() {
+  TPoleDaty& d = fPoleDatyOper;
+  if (!d.zrobione || d.dataOper != fDataOper) {
+    d.zrobione = true;
+    d.dataOper = fDataOper;
+    const auto data = ParsujDateRMD(fDataOper);
+    d.jest = data.has_value();
+    TBudowaLinii(d.tekst).Data(data.value_or(TData{}));
+  }
+  if (!d.jest) RaportujBladKonwersji("daty", "Data oper.");
+  return d.tekst;
+}
+
+const std::string& TmMT940Base::PolaWyciagu() {
+  TPolaWyciagu& w = fPolaWyciagu;
+  if (!w.zrobione || w.dataOtwarcia != fDataOtwarcia || w.nrWyciagu != fNrWyciagu ||
+      w.nrBanku != fNrBankuWlasciciela) {
+    w.zrobione = true;
+    w.dataOtwarcia = fDataOtwarcia;
+    w.nrWyciagu = fNrWyciagu;
+    w.nrBanku = fNrBankuWlasciciela;
+    const auto data = ParsujDateRMD(fDataOtwarcia);
+    const auto nr = LiczbaInt(fNrWyciagu);
+    w.dataJest = data.has_value();
+    w.nrJest = nr.has_value();
+    TBudowaLinii(w.tekst)
+        .Data(data.value_or(TData{}))     // Data od
+        .Data(data.value_or(TData{}))     // Data do: the engine keeps no closing date
+        .Liczba(nr.value_or(0))           // Numer wyciągu
+        .Puste(2)                         // Numer dod., Opis wyciągu
+        .Tekst(fNrBankuWlasciciela)       // Kod banku
+        .Puste()                          // Def. dok.
+        .Liczba(0);                       // Typ kontrah.
+  }
+  if (!w.dataJest) {
+    RaportujBladKonwersji("daty", "Data otwarcia");
+    RaportujBladKonwersji("daty", "Data zamknięcia");
+  }
+  if (!w.nrJest) RaportujBladKonwersji("liczby całkowitej", "Numer wyciągu");
+  return w.tekst;
+}
+
+bool TmMT940Base::WalutaPLN() const {
+  const auto duza = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  return fWaluta.size() == 3 && duza(fWaluta[0]) == 'P' && duza(fWaluta[1]) == 'L' && duza(fWaluta[2]) == 'N';
+}
 
 void TmMT940Base::RaportujBladKonwersji(const char* aRodzaj, const std::string& aEtykieta) {
   fRaportRtf->AddPozRodzaju(std::string("Błąd w konwersji ") + aRodzaj + ", typ " + aEtykieta, [&] {
@@ -277,9 +378,19 @@ void TmMT940Base::RaportujBladKonwersji(const char* aRodzaj, const std::string& 
 }
 
 TKwota TmMT940Base::KonwertujKwote(const std::string& aTekst, const std::string& aEtykieta) {
-  const auto kwota = ParsujKwote(ZamienTekst(".", ",", aTekst));
-  if (kwota) return *kwota;
+  if (const auto kwota = KwotaTekstu(aTekst)) return *kwota;
   RaportujBladKonwersji("liczby zmiennoprzecinkowej", aEtykieta);
+  return 0;
+}
+
+TKwota TmMT940Base::KursOperacji() {
+  if (!fKurs.zrobiony || fKurs.tekst != fKursOper) {
+    fKurs.zrobiony = true;
+    fKurs.tekst = fKursOper;
+    fKurs.kurs = KwotaTekstu(fKursOper);
+  }
+  if (fKurs.kurs) return *fKurs.kurs;
+  RaportujBladKonwersji("liczby zmiennoprzecinkowej", "Kurs oper.");
   return 0;
 }
 
@@ -303,13 +414,22 @@ std::string TmMT940Base::KontoNRB(const std::string& aNumerPodstawowy) {
 }
 
 int TmMT940Base::KonwertujLiczbe(const std::string& aTekst, const std::string& aEtykieta) {
-  const auto liczba = ParsujLiczbe(aTekst);
-  if (liczba && *liczba >= INT32_MIN && *liczba <= INT32_MAX) return static_cast<int>(*liczba);
+  if (const auto liczba = LiczbaInt(aTekst)) return *liczba;
   RaportujBladKonwersji("liczby całkowitej", aEtykieta);
   return 0;
 }
 
-void TmMT940Base::PrzetworzLinie(const std::string& aLinia) { AnalizujLinie(aLinia); }
+void TmMT940Base::PrzetworzLinie(std::string_view aLinia) {
+  // The hooks read the line from the engine's buffer; a line converted
+  // there (Przekodowana) needs no copy.
+  if (aLinia.data() != fLinia.data() || aLinia.size() != fLinia.size()) fLinia.assign(aLinia);
+  AnalizujLinie(fLinia);
+}
+
+std::string_view TmMT940Base::Przekodowana(std::string_view aLinia, int aZ, int aNa) {
+  KonwertujZnaki(aLinia, aZ, aNa, fLinia);
+  return fLinia;
+}
 
 // The base hooks find nothing; each dialect overrides what its bank needs.
 void TmMT940Base::PrzetworzSzczegoly(const std::string&) {}

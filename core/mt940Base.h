@@ -5,6 +5,7 @@
 // or kept per own account until the end.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,7 +73,7 @@ class TmMT940Base {
   virtual std::string PobierzKursOper(const std::string& aLinia);
   virtual std::string PobierzDateOtwarcia(const std::string& aLinia);
   virtual std::string PobierzAdresKontrah(const std::string& aLinia);
-  virtual void PrzetworzLinie(const std::string& aLinia);
+  virtual void PrzetworzLinie(std::string_view aLinia);
   virtual std::string RozwinDate(const std::string& aData);
   virtual void AnalizujLinie(const std::string& aLinia);
   virtual void CzyscOperacje();
@@ -90,6 +91,10 @@ class TmMT940Base {
   std::string KontoNRB(const std::string& aNumerPodstawowy);
   // Flushes the pending operation, if there is one.
   void ZapiszOczekujaca();
+  // The line in the code page of the import file: KonwertujZnaki from column
+  // aZ to aNa, into the engine's own line buffer, kept from line to line.
+  // Converting that line again converts it where it stands.
+  std::string_view Przekodowana(std::string_view aLinia, int aZ, int aNa);
 
   IWlasciciel& fOkno;
   bool fWalutaJestWNagl = false;
@@ -124,6 +129,31 @@ class TmMT940Base {
 
  private:
   void RaportujBladKonwersji(const char* aRodzaj, const std::string& aEtykieta);
+  // Fields 1 to 8 of the import line, which the statement gives: their text
+  // is made once per statement, and what did not convert is reported for
+  // every operation, as if it had been converted again.
+  const std::string& PolaWyciagu();
+  struct TPolaWyciagu {
+    std::string dataOtwarcia, nrWyciagu, nrBanku;  // what the text was made of
+    bool dataJest = false, nrJest = false;
+    bool zrobione = false;
+    std::string tekst;
+  } fPolaWyciagu;
+  // The rate, mostly the same text for every operation, converted once for
+  // as long as it stays the same; a failure is reported for each operation.
+  TKwota KursOperacji();
+  struct TKurs {
+    std::string tekst;
+    std::optional<TKwota> kurs;
+    bool zrobiony = false;
+  } fKurs;
+  // The field "Data operacji" the same way, for the operations of one day.
+  const std::string& PoleDatyOper();
+  struct TPoleDaty {
+    std::string dataOper;
+    bool jest = false, zrobione = false;
+    std::string tekst;
+  } fPoleDatyOper;
   // An operation opened by ":61:" that has not been flushed yet.
   bool fOperacjaOczekuje = false;
   // Each statement's operations must lead from its opening balance to its
@@ -133,6 +163,7 @@ class TmMT940Base {
   // balance nor its trailer.
   bool fWyciagBezZakonczenia = false;
   bool fPrzerwano = false;
+  std::string fLinia;  // the line the hooks are given
 };
 
 // A line that ends the details of an operation: a closing balance, another
@@ -143,4 +174,5 @@ bool KoniecSzczegolow(std::string_view aLinia);
 
 // Amount text as the ":61:" line carries it: up to two decimal digits after
 // the first ","; without a "," the leading run of digits.
-std::string KwotaDoPrzecinka(const std::string& aTekst);
+std::string KwotaDoPrzecinka(std::string_view aTekst);
+std::string_view KwotaDoPrzecinkaWidok(std::string_view aTekst);

@@ -19,7 +19,17 @@ int Modulo97(std::string_view aCyfry) {
 }
 
 std::string CyfryKontrolneNRB(std::string_view aNumerPodstawowy) {
-  // P = 25, L = 21, then the placeholder 00 for the check digits.
-  const int cyfry = 98 - Modulo97(std::string(aNumerPodstawowy) + "252100");
-  return (cyfry < 10 ? "0" : "") + std::to_string(cyfry);
+  // P = 25, L = 21, then the placeholder 00 for the check digits; the
+  // remainder goes on from the number's own, without joining the texts.
+  int reszta = 0;
+  for (const char c : aNumerPodstawowy) {
+    if (c < '0' || c > '9') {
+      Modulo97(std::string(aNumerPodstawowy) + "252100");  // says what is wrong with the number
+      break;
+    }
+    reszta = (reszta * 10 + (c - '0')) % 97;
+  }
+  for (const char c : {'2', '5', '2', '1', '0', '0'}) reszta = (reszta * 10 + (c - '0')) % 97;
+  const int cyfry = 98 - reszta;
+  return {static_cast<char>('0' + cyfry / 10), static_cast<char>('0' + cyfry % 10)};
 }

@@ -24,6 +24,36 @@ std::optional<TKwota> ParsujKwote(std::string_view tekst) {
     s.remove_prefix(1);
   }
 
+  // The usual amount, digits with at most four decimals after one ",",
+  // adds up at once; anything else takes the long way below.
+  {
+    std::uint64_t calosc = 0, ulamek = 0;
+    int cyfrCalosci = 0, cyfrUlamka = 0;
+    bool przecinek = false, prosta = true;
+    for (const char c : s) {
+      if (JestCyfra(c)) {
+        const auto cyfra = static_cast<std::uint64_t>(c - '0');
+        if (!przecinek) {
+          calosc = calosc * 10 + cyfra;
+          prosta = ++cyfrCalosci <= 14;  // so the sum stays far inside 64 bits
+        } else {
+          ulamek = ulamek * 10 + cyfra;
+          prosta = ++cyfrUlamka <= 4;
+        }
+      } else if (c == ',' && !przecinek) {
+        przecinek = true;
+      } else {
+        prosta = false;
+      }
+      if (!prosta) break;
+    }
+    if (prosta && cyfrCalosci + cyfrUlamka > 0) {
+      for (int i = cyfrUlamka; i < 4; ++i) ulamek *= 10;
+      const auto wynik = static_cast<TKwota>(calosc * KWOTA_JEDNOSTKA + ulamek);
+      return ujemna ? -wynik : wynik;
+    }
+  }
+
   // Collect the significant digits and where the decimal mark falls.
   std::string cyfry;
   int cyfrPoPrzecinku = 0;

@@ -1,6 +1,8 @@
 #include "core/uListaPlikImp.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 
@@ -18,98 +20,120 @@ const char* const NAGLOWKI_POL_LINII[LICZBA_POL_LINII] = {
     "Konto wirt. kontrah.", "Dod. opis",  "Nr dok. spłacanych", "Kwoty dok. spłacanych", "Kod GVC",
     "Kod SWIFT"};
 
-namespace {
-
-// Each value's text appended straight to the line: no temporary per field.
-void DopiszLiczbe(std::string& aLinia, long long aWartosc) {
-  char bufor[24];
-  const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, aWartosc);
-  aLinia.append(bufor, wynik.ptr);
+// The string is written through a pointer, with all its room in use until
+// the builder ends; the line is cut to what was written then.
+TBudowaLinii::TBudowaLinii(std::string& aLinia) : fLinia(aLinia) {
+  fLinia.resize(std::max<std::size_t>(fLinia.capacity(), 256));
+  fP = fLinia.data();
+  fKoniec = fP + fLinia.size();
 }
 
-void DopiszKwote(std::string& aLinia, TKwota aKwota) {
+void TBudowaLinii::Rosnij(std::size_t aIle) {
+  const auto uzyte = static_cast<std::size_t>(fP - fLinia.data());
+  fLinia.resize(std::max(uzyte + aIle, 2 * fLinia.size()));
+  fP = fLinia.data() + uzyte;
+  fKoniec = fLinia.data() + fLinia.size();
+}
+
+TBudowaLinii& TBudowaLinii::Liczba(std::int64_t aWartosc) {
+  Pole(24);
+  fP = std::to_chars(fP, fKoniec, aWartosc).ptr;
+  return *this;
+}
+
+void TBudowaLinii::NowaKwota(TKwota aKwota) {
+  char* const poczatek = fP;
   const bool ujemna = aKwota < 0;
   const std::uint64_t modul = ujemna ? 0 - static_cast<std::uint64_t>(aKwota) : static_cast<std::uint64_t>(aKwota);
-  if (ujemna) aLinia.push_back('-');
-  char bufor[24];
-  aLinia.append(bufor, std::to_chars(bufor, bufor + sizeof bufor, modul / KWOTA_JEDNOSTKA).ptr);
-  std::uint64_t ulamek = modul % KWOTA_JEDNOSTKA;
-  if (ulamek == 0) return;
-  char cyfry[4];
-  for (int i = 3; i >= 0; --i, ulamek /= 10) cyfry[i] = static_cast<char>('0' + ulamek % 10);
-  int ile = 4;
-  while (cyfry[ile - 1] == '0') --ile;
-  aLinia.push_back('.');
-  aLinia.append(cyfry, static_cast<std::size_t>(ile));
+  if (ujemna) *fP++ = '-';
+  fP = std::to_chars(fP, fKoniec, modul / KWOTA_JEDNOSTKA).ptr;
+  if (std::uint64_t ulamek = modul % KWOTA_JEDNOSTKA; ulamek != 0) {
+    char cyfry[4];
+    for (int i = 3; i >= 0; --i, ulamek /= 10) cyfry[i] = static_cast<char>('0' + ulamek % 10);
+    int ile = 4;
+    while (cyfry[ile - 1] == '0') --ile;
+    *fP++ = '.';
+    for (int i = 0; i < ile; ++i) *fP++ = cyfry[i];
+  }
+  fKwota = aKwota;
+  fOdKwoty = static_cast<std::size_t>(poczatek - fLinia.data());
+  fDlugoscKwoty = static_cast<std::size_t>(fP - poczatek);
 }
 
 // A TAB or a line break inside a value would shift every later field of the
 // line, or split the line, and the other control bytes (NUL, the SOH/ETX that
 // frame some banks' statements) are no text the accounting program can take:
 // every byte below 0x20 becomes a space. Nothing else is touched.
-void DopiszTekst(std::string& aLinia, const std::string& aTekst) {
-  const std::size_t od = aLinia.size();
-  aLinia += aTekst;
-  for (std::size_t i = od; i < aLinia.size(); ++i)
-    if (static_cast<unsigned char>(aLinia[i]) < 0x20) aLinia[i] = ' ';
+void TBudowaLinii::DopiszTekst(std::string_view aTekst) {
+  std::memcpy(fP, aTekst.data(), aTekst.size());
+  char* c = fP;
+  fP += aTekst.size();
+  // Eight bytes at a time: a word with no byte below 0x20 is passed over.
+  for (; fP - c >= 8; c += 8) {
+    std::uint64_t osiem;
+    std::memcpy(&osiem, c, 8);
+    if (((osiem - 0x2020202020202020ULL) & ~osiem & 0x8080808080808080ULL) == 0) continue;
+    for (int i = 0; i < 8; ++i)
+      if (static_cast<unsigned char>(c[i]) < 0x20) c[i] = ' ';
+  }
+  for (; c != fP; ++c)
+    if (static_cast<unsigned char>(*c) < 0x20) *c = ' ';
 }
 
-void DopiszDwieCyfry(std::string& aLinia, int aWartosc) {
-  aLinia.push_back(static_cast<char>('0' + aWartosc / 10 % 10));
-  aLinia.push_back(static_cast<char>('0' + aWartosc % 10));
-}
-
-void DopiszDate(std::string& aLinia, TData aData) {
-  if (aData.Pusta()) return;
+TBudowaLinii& TBudowaLinii::Data(TData aData) {
+  Pole(40);
+  if (aData.Pusta()) return *this;
   const TSkladnikiDaty s = RozlozDate(aData);
-  DopiszLiczbe(aLinia, s.rok);
-  aLinia.push_back('-');
-  DopiszDwieCyfry(aLinia, s.miesiac);
-  aLinia.push_back('-');
-  DopiszDwieCyfry(aLinia, s.dzien);
-  if (s.godzina == 0 && s.minuta == 0) return;
-  aLinia.push_back('-');
-  DopiszDwieCyfry(aLinia, s.godzina);
-  aLinia.push_back('-');
-  DopiszDwieCyfry(aLinia, s.minuta);
+  fP = std::to_chars(fP, fKoniec, s.rok).ptr;
+  const auto dwieCyfry = [&](int v) {
+    *fP++ = '-';
+    *fP++ = static_cast<char>('0' + v / 10 % 10);
+    *fP++ = static_cast<char>('0' + v % 10);
+  };
+  dwieCyfry(s.miesiac);
+  dwieCyfry(s.dzien);
+  if (s.godzina != 0 || s.minuta != 0) {
+    dwieCyfry(s.godzina);
+    dwieCyfry(s.minuta);
+  }
+  return *this;
 }
-
-}  // namespace
 
 std::string FormatujLinieImp(const TPolaLiniiImp& p) {
   std::string l;
-  l.reserve(128 + p.OpisOperacji.size() + p.Kontrahent.size() + p.AdresKontrah.size() + p.DodOpis.size());
-  const auto tab = [&] { l.push_back('\t'); };
-  DopiszDate(l, p.DataOd);
-  tab();
-  DopiszDate(l, p.DataDo);
-  tab();
-  DopiszLiczbe(l, p.NumerWyciagu);
-  for (const std::string* t : {&p.NumerDod, &p.OpisWyciagu, &p.KodBanku, &p.DefDok}) {
-    tab();
-    DopiszTekst(l, *t);
-  }
-  tab();
-  DopiszLiczbe(l, p.TypKontrah);
-  tab();
-  DopiszTekst(l, p.OpisOperacji);
-  for (TKwota k : {p.Przychod, p.PlnPrzychod, p.Rozchod, p.PlnRozchod, p.Kurs}) {
-    tab();
-    DopiszKwote(l, k);
-  }
-  tab();
-  DopiszDate(l, p.DataOperacji);
-  tab();
-  DopiszLiczbe(l, p.NrOperacji);
-  for (const std::string* t : {&p.Kontrahent, &p.AdresKontrah, &p.NipKontrah, &p.KontoKontrah, &p.KontoWirtKontrah,
-                               &p.DodOpis, &p.NrDokSplacanych, &p.KwotyDokSplacanych, &p.KodGVC, &p.KodSWIFT}) {
-    tab();
-    DopiszTekst(l, *t);
-  }
+  TBudowaLinii(l)
+      .Data(p.DataOd)
+      .Data(p.DataDo)
+      .Liczba(p.NumerWyciagu)
+      .Tekst(p.NumerDod)
+      .Tekst(p.OpisWyciagu)
+      .Tekst(p.KodBanku)
+      .Tekst(p.DefDok)
+      .Liczba(p.TypKontrah)
+      .Tekst(p.OpisOperacji)
+      .Kwota(p.Przychod)
+      .Kwota(p.PlnPrzychod)
+      .Kwota(p.Rozchod)
+      .Kwota(p.PlnRozchod)
+      .Kwota(p.Kurs)
+      .Data(p.DataOperacji)
+      .Liczba(p.NrOperacji)
+      .Tekst(p.Kontrahent)
+      .Tekst(p.AdresKontrah)
+      .Tekst(p.NipKontrah)
+      .Tekst(p.KontoKontrah)
+      .Tekst(p.KontoWirtKontrah)
+      .Tekst(p.DodOpis)
+      .Tekst(p.NrDokSplacanych)
+      .Tekst(p.KwotyDokSplacanych)
+      .Tekst(p.KodGVC)
+      .Tekst(p.KodSWIFT);
   return l;
 }
 
-void UsunApostrofy(std::string& aLinia) { std::erase(aLinia, '\''); }
+void UsunApostrofy(std::string& aLinia) {
+  if (aLinia.find('\'') != std::string::npos) std::erase(aLinia, '\'');
+}
 
 void PrzekazLinieImportu(std::string& aLinia, bool aWielePlikow, TListaPlikImp& aLista, const std::string& aKonto,
                          TPlikWyjsciowy* aPlik) {

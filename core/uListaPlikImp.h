@@ -2,8 +2,10 @@
 // The import line of the accounting program and the per-account output files.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/uData.h"
@@ -48,6 +50,67 @@ extern const char* const NAGLOWKI_POL_LINII[LICZBA_POL_LINII];
 
 // The 26 texts joined with TABs (no TAB before the first or after the last).
 std::string FormatujLinieImp(const TPolaLiniiImp& aPola);
+
+// Builds an import line field by field, in line order, into a buffer the
+// caller keeps from line to line: the texts of FormatujLinieImp without a
+// string per value or per line. The line is whole once the builder is gone.
+class TBudowaLinii {
+ public:
+  explicit TBudowaLinii(std::string& aLinia);
+  ~TBudowaLinii() { fLinia.resize(static_cast<std::size_t>(fP - fLinia.data())); }
+  TBudowaLinii(const TBudowaLinii&) = delete;
+  TBudowaLinii& operator=(const TBudowaLinii&) = delete;
+
+  TBudowaLinii& Data(TData aData);
+  TBudowaLinii& Liczba(std::int64_t aWartosc);
+  TBudowaLinii& Kwota(TKwota aKwota) {
+    Pole(32);
+    if (aKwota == 0) {
+      *fP++ = '0';
+    } else if (fDlugoscKwoty > 0 && aKwota == fKwota) {
+      std::memcpy(fP, fLinia.data() + fOdKwoty, fDlugoscKwoty);
+      fP += fDlugoscKwoty;
+    } else {
+      NowaKwota(aKwota);
+    }
+    return *this;
+  }
+  TBudowaLinii& Tekst(std::string_view aTekst) {
+    Pole(aTekst.size());
+    if (!aTekst.empty()) DopiszTekst(aTekst);
+    return *this;
+  }
+  TBudowaLinii& Puste(int aIle = 1) {
+    for (int i = 0; i < aIle; ++i) Pole(0);
+    return *this;
+  }
+  // Fields already built together (by another TBudowaLinii), as they stand.
+  TBudowaLinii& Pola(std::string_view aPola, int aIle) {
+    Pole(aPola.size());
+    if (!aPola.empty()) std::memcpy(fP, aPola.data(), aPola.size());
+    fP += aPola.size();
+    fPol += aIle - 1;
+    return *this;
+  }
+
+ private:
+  void NowaKwota(TKwota aKwota);
+  void DopiszTekst(std::string_view aTekst);
+  // Room for aIle more bytes, the TAB before the field written.
+  void Pole(std::size_t aIle) {
+    if (static_cast<std::size_t>(fKoniec - fP) < aIle + 1) Rosnij(aIle + 1);
+    if (fPol++ > 0) *fP++ = '\t';
+  }
+  void Rosnij(std::size_t aIle);
+  std::string& fLinia;
+  char* fP;
+  char* fKoniec;
+  int fPol = 0;
+  // The last amount written, and where its text stands: the PLN columns
+  // repeat it.
+  TKwota fKwota = 0;
+  std::size_t fOdKwoty = 0, fDlugoscKwoty = 0;
+};
 // Removes every apostrophe: the accounting program's import does not take it.
 void UsunApostrofy(std::string& aLinia);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "core/uBledy.h"
@@ -12,7 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t ROZMIAR_BUFORA = 1 << 16;
 thread_local TWynikiDoZatwierdzenia* gWyniki = nullptr;
 
 std::string KatalogPliku(const std::string& aPlik) {
@@ -39,21 +39,40 @@ bool JestUrzadzeniem(const std::string& aPlik) {
 
 }  // namespace
 
-TCzytnikLinii::TCzytnikLinii(const std::string& aPlik) : fNazwa(aPlik), fBufor(ROZMIAR_BUFORA) {
+TCzytnikLinii::TCzytnikLinii(const std::string& aPlik) : fNazwa(aPlik), fBufor(ROZMIAR_BLOKU) {
   if (KatalogIstnieje(aPlik)) throw EBlad("Nie można otworzyć pliku: " + aPlik + "\r\n" + OpisBleduSystemu(EISDIR));
   fPlik = OtworzPlikSystemowy(aPlik, "rb");
   if (!fPlik) throw EBlad("Nie można otworzyć pliku: " + aPlik + "\r\n" + OpisBleduSystemu(errno));
+  // Blocks go straight into fBufor: a stdio buffer would only copy them once more.
+  std::setvbuf(fPlik, nullptr, _IONBF, 0);
+  std::error_code ec;
+  const auto rozmiar = std::filesystem::file_size(aPlik, ec);
+  fRozmiar = ec ? 0 : static_cast<long long>(rozmiar);
 }
 
 TCzytnikLinii::~TCzytnikLinii() {
   if (fPlik) std::fclose(fPlik);
 }
 
+// Keeps the bytes not handed out yet at the start of the buffer and reads
+// more behind them; a line longer than the buffer makes it grow. False when
+// the file has nothing more.
 bool TCzytnikLinii::Doladuj() {
+  if (fKoniecPliku) return false;
+  const std::size_t reszta = fIle - fPoz;
+  if (fPoz > 0 && reszta > 0) std::memmove(fBufor.data(), fBufor.data() + fPoz, reszta);
+  fPoczatekBufora += static_cast<long long>(fPoz);
   fPoz = 0;
-  fIle = std::fread(fBufor.data(), 1, fBufor.size(), fPlik);
-  if (fIle == 0 && std::ferror(fPlik)) throw EBlad("Błąd odczytu pliku: " + fNazwa);
-  return fIle > 0;
+  fIle = reszta;
+  if (fIle == fBufor.size()) fBufor.resize(fBufor.size() * 2);
+  const std::size_t ile = std::fread(fBufor.data() + fIle, 1, fBufor.size() - fIle, fPlik);
+  if (ile == 0) {
+    if (std::ferror(fPlik)) throw EBlad("Błąd odczytu pliku: " + fNazwa);
+    fKoniecPliku = true;
+    return false;
+  }
+  fIle += ile;
+  return true;
 }
 
 bool TCzytnikLinii::Koniec() { return fPoz >= fIle && !Doladuj(); }
@@ -61,31 +80,50 @@ bool TCzytnikLinii::Koniec() { return fPoz >= fIle && !Doladuj(); }
 void TCzytnikLinii::NaPoczatek() {
   std::rewind(fPlik);
   fPoz = fIle = 0;
+  fPoczatekBufora = 0;
+  fKoniecPliku = false;
 }
 
-bool TCzytnikLinii::CzytajLinie(std::string& aLinia) {
-  aLinia.clear();
+bool TCzytnikLinii::CzytajLinie(std::string_view& aLinia) {
   if (Koniec()) return false;
   for (;;) {
     const char* poczatek = fBufor.data() + fPoz;
     const char* koniec = fBufor.data() + fIle;
-    const char* p = poczatek;
-    while (p != koniec && *p != '\n' && *p != '\r') ++p;
-    aLinia.append(poczatek, p);
-    fPoz = static_cast<std::size_t>(p - fBufor.data());
-    if (p != koniec) {
-      const char znak = *p;
-      ++fPoz;
-      // CR LF counts as one break, even when the buffer ends between them.
-      if (znak == '\r' && !Koniec() && fBufor[fPoz] == '\n') ++fPoz;
+    const auto lf = static_cast<const char*>(std::memchr(poczatek, '\n', static_cast<std::size_t>(koniec - poczatek)));
+    const char* doLf = lf ? lf : koniec;
+    const auto cr = static_cast<const char*>(std::memchr(poczatek, '\r', static_cast<std::size_t>(doLf - poczatek)));
+    const char* lamanie = cr ? cr : lf;
+    // A CR that ends the buffer may be the first half of a CR LF. Reading
+    // more moves the buffer: the line is looked for again.
+    const bool niepewne = lamanie == nullptr || (lamanie == cr && cr + 1 == koniec);
+    if (niepewne && !fKoniecPliku) {
+      Doladuj();
+      continue;
+    }
+    if (!lamanie) {  // the last line, without a break
+      aLinia = std::string_view(poczatek, static_cast<std::size_t>(koniec - poczatek));
+      fPoz = fIle;
       return true;
     }
-    if (!Doladuj()) return true;  // last line without a break
+    aLinia = std::string_view(poczatek, static_cast<std::size_t>(lamanie - poczatek));
+    fPoz = static_cast<std::size_t>(lamanie - fBufor.data()) + 1;
+    if (lamanie == cr && fPoz < fIle && fBufor[fPoz] == '\n') ++fPoz;
+    return true;
   }
 }
 
+bool TCzytnikLinii::CzytajLinie(std::string& aLinia) {
+  std::string_view linia;
+  if (!CzytajLinie(linia)) {
+    aLinia.clear();
+    return false;
+  }
+  aLinia.assign(linia);
+  return true;
+}
+
 long long PoliczLinie(TCzytnikLinii& aCzytnik) {
-  std::string linia;
+  std::string_view linia;
   long long ile = 0;
   while (aCzytnik.CzytajLinie(linia)) ++ile;
   aCzytnik.NaPoczatek();

@@ -10,17 +10,26 @@
 
 class TCzytnikLinii {
  public:
+  // Large blocks: one read call for thousands of lines.
+  static constexpr std::size_t ROZMIAR_BLOKU = 1 << 18;
+
   // Throws EBlad when the file cannot be opened.
   explicit TCzytnikLinii(const std::string& aPlik);
   ~TCzytnikLinii();
   TCzytnikLinii(const TCzytnikLinii&) = delete;
   TCzytnikLinii& operator=(const TCzytnikLinii&) = delete;
 
-  // False at the end of the file. Throws EBlad on a read error.
+  // False at the end of the file. Throws EBlad on a read error. The view
+  // points into the reader's buffer and holds until the next read.
+  bool CzytajLinie(std::string_view& aLinia);
   bool CzytajLinie(std::string& aLinia);
   bool Koniec();
   void NaPoczatek();
   const std::string& Nazwa() const { return fNazwa; }
+  // Bytes of the file read so far: the lines handed out and their breaks.
+  long long Pozycja() const { return fPoczatekBufora + static_cast<long long>(fPoz); }
+  // Size of the file when it was opened.
+  long long Rozmiar() const { return fRozmiar; }
 
  private:
   bool Doladuj();
@@ -28,6 +37,9 @@ class TCzytnikLinii {
   std::FILE* fPlik = nullptr;
   std::vector<char> fBufor;
   std::size_t fPoz = 0, fIle = 0;
+  long long fPoczatekBufora = 0;  // file offset of the buffer's first byte
+  long long fRozmiar = 0;
+  bool fKoniecPliku = false;
 };
 
 // Number of lines as TCzytnikLinii reads them; the reader is left at the

@@ -1,5 +1,7 @@
 #include "core/uStronyKodowe.h"
 
+#include <cstring>
+
 const std::array<std::array<std::uint8_t, 4>, 18> TabelaZnakowPL = {{
     {0xA5, 0xA4, 0xA1, 0x8F},  // Ą
     {0xC6, 0x8F, 0xC6, 0x95},  // Ć
@@ -101,9 +103,36 @@ constexpr std::array<char, 256> ZbudujDuze() {
   return d;
 }
 
+}  // namespace
+
 constexpr std::array<char, 256> DUZE_CP1250 = ZbudujDuze();
 
-}  // namespace
+void KonwertujZnaki(std::string_view aTekst, int aZ, int aNa, std::string& aCel) {
+  if (aZ < 0 || aZ > 3 || aNa < 0 || aNa > 3) {
+    aCel.assign(aTekst);
+    return;
+  }
+  const auto& mapa = Mapy()[static_cast<std::size_t>(aZ)][static_cast<std::size_t>(aNa)];
+  // aTekst may be aCel itself: it keeps its length, and every byte is read
+  // before it is written.
+  const std::size_t n = aTekst.size();
+  aCel.resize(n);
+  const char* z = aTekst.data();
+  char* c = aCel.data();
+  // The letters to convert all lie above 0x7F: eight ASCII bytes at a time
+  // are copied as they are.
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t osiem;
+    std::memcpy(&osiem, z + i, 8);
+    if ((osiem & 0x8080808080808080ULL) == 0) {
+      std::memcpy(c + i, &osiem, 8);
+      continue;
+    }
+    for (std::size_t k = i; k < i + 8; ++k) c[k] = static_cast<char>(mapa[static_cast<std::uint8_t>(z[k])]);
+  }
+  for (; i < n; ++i) c[i] = static_cast<char>(mapa[static_cast<std::uint8_t>(z[i])]);
+}
 
 void KonwertujZnakiWMiejscu(char* aTekst, std::size_t aDlugosc, int aZ, int aNa) {
   if (aZ < 0 || aZ > 3 || aNa < 0 || aNa > 3) return;
@@ -112,8 +141,8 @@ void KonwertujZnakiWMiejscu(char* aTekst, std::size_t aDlugosc, int aZ, int aNa)
 }
 
 std::string KonwertujZnaki(std::string_view aTekst, int aZ, int aNa) {
-  std::string wynik(aTekst);
-  KonwertujZnakiWMiejscu(wynik.data(), wynik.size(), aZ, aNa);
+  std::string wynik;
+  KonwertujZnaki(aTekst, aZ, aNa, wynik);
   return wynik;
 }
 
@@ -184,7 +213,6 @@ std::string Utf8NaCp1250(std::string_view aTekst) {
   return wynik;
 }
 
-char DuzaLiteraCp1250(char c) { return DUZE_CP1250[static_cast<std::uint8_t>(c)]; }
 
 std::string DuzeLiteryCp1250(std::string_view aTekst) {
   std::string wynik(aTekst);

@@ -17,6 +17,8 @@ extern const std::array<std::array<std::uint8_t, 4>, 18> TabelaZnakowPL;
 // first row that holds it; the length never changes.
 std::string KonwertujZnaki(std::string_view aTekst, int aZ, int aNa);
 void KonwertujZnakiWMiejscu(char* aTekst, std::size_t aDlugosc, int aZ, int aNa);
+// The same into aCel, which keeps its memory from line to line.
+void KonwertujZnaki(std::string_view aTekst, int aZ, int aNa, std::string& aCel);
 std::string Cp852NaCp1250(std::string_view aTekst);
 
 std::string Cp1250NaUtf8(std::string_view aTekst);
@@ -27,7 +29,8 @@ std::size_t Utf8NaCp1250WMiejscu(char* aTekst, std::size_t aDlugosc);
 
 // Upper case of Windows-1250 text, Polish (and other Central European)
 // letters included.
-char DuzaLiteraCp1250(char c);
+extern const std::array<char, 256> DUZE_CP1250;
+inline char DuzaLiteraCp1250(char c) { return DUZE_CP1250[static_cast<std::uint8_t>(c)]; }
 std::string DuzeLiteryCp1250(std::string_view aTekst);
 // Upper case of ASCII letters only.
 std::string DuzeLiteryAscii(std::string_view aTekst);

@@ -1,6 +1,9 @@
 #include "core/uTekst.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "core/uBledy.h"
 #include "core/uStronyKodowe.h"
@@ -10,15 +13,28 @@ namespace {
 // 0-based offset of the first case-insensitive occurrence, npos when absent.
 std::size_t ZnajdzBezWielkosci(std::string_view aTekst, std::string_view aZnacznik) {
   if (aZnacznik.empty() || aZnacznik.size() > aTekst.size()) return std::string_view::npos;
-  const std::string znacznik = DuzeLiteryCp1250(aZnacznik);
-  const char pierwszy = znacznik[0];
-  const std::size_t koniec = aTekst.size() - znacznik.size();
-  for (std::size_t i = 0; i <= koniec; ++i) {
-    if (DuzaLiteraCp1250(aTekst[i]) != pierwszy) continue;
+  const std::size_t m = aZnacznik.size();
+  const std::size_t koniec = aTekst.size() - m;
+  const auto resztaPasuje = [&](std::size_t i) {
     std::size_t k = 1;
-    while (k < znacznik.size() && DuzaLiteraCp1250(aTekst[i + k]) == znacznik[k]) ++k;
-    if (k == znacznik.size()) return i;
+    while (k < m && DuzaLiteraCp1250(aTekst[i + k]) == DuzaLiteraCp1250(aZnacznik[k])) ++k;
+    return k == m;
+  };
+  const char pierwszy = aZnacznik[0];
+  if (ZnakBezWielkosci(pierwszy)) {
+    // Markers mostly begin with ":" or a separator: only where that very
+    // character stands can one begin.
+    const char* const poczatek = aTekst.data();
+    for (const char* p = poczatek; p <= poczatek + koniec; ++p) {
+      p = static_cast<const char*>(std::memchr(p, pierwszy, koniec + 1 - static_cast<std::size_t>(p - poczatek)));
+      if (!p) break;
+      if (resztaPasuje(static_cast<std::size_t>(p - poczatek))) return static_cast<std::size_t>(p - poczatek);
+    }
+    return std::string_view::npos;
   }
+  const char duzyPierwszy = DuzaLiteraCp1250(pierwszy);
+  for (std::size_t i = 0; i <= koniec; ++i)
+    if (DuzaLiteraCp1250(aTekst[i]) == duzyPierwszy && resztaPasuje(i)) return i;
   return std::string_view::npos;
 }
 
@@ -38,6 +54,17 @@ int CzescDaty(std::string_view aTekst) {
 
 }  // namespace
 
+bool ZnakBezWielkosci(char c) {
+  static const auto jedyne = [] {
+    std::array<int, 256> ile{};
+    for (int b = 0; b < 256; ++b) ++ile[static_cast<std::uint8_t>(DuzaLiteraCp1250(static_cast<char>(b)))];
+    std::array<bool, 256> wynik{};
+    for (int b = 0; b < 256; ++b) wynik[static_cast<std::size_t>(b)] = ile[static_cast<std::uint8_t>(DuzaLiteraCp1250(static_cast<char>(b)))] == 1;
+    return wynik;
+  }();
+  return jedyne[static_cast<std::uint8_t>(c)];
+}
+
 bool ZawieraTekst(std::string_view aTekst, std::string_view aCzesc) {
   return !aCzesc.empty() && aTekst.find(aCzesc) != std::string_view::npos;
 }
@@ -55,10 +82,15 @@ char ZnakNa(std::string_view aTekst, long long aPoz) {
   return aTekst[static_cast<std::size_t>(aPoz - 1)];
 }
 
-std::string TekstZa(std::string_view aTekst, std::string_view aZnacznik) {
+std::string_view TekstZaWidok(std::string_view aTekst, std::string_view aZnacznik) {
+  // From the 1-based position p + m, p being 0 when the marker is absent.
   const std::size_t p = ZnajdzBezWielkosci(aTekst, aZnacznik);
-  const long long poz = p == std::string_view::npos ? 0 : static_cast<long long>(p) + 1;
-  return Kopiuj(aTekst, poz + static_cast<long long>(aZnacznik.size()));
+  const std::size_t od = (p == std::string_view::npos ? 0 : p + 1) + aZnacznik.size();
+  return od >= 1 && od - 1 < aTekst.size() ? aTekst.substr(od - 1) : std::string_view();
+}
+
+std::string TekstZa(std::string_view aTekst, std::string_view aZnacznik) {
+  return std::string(TekstZaWidok(aTekst, aZnacznik));
 }
 
 std::string TekstPrzed(std::string_view aTekst, std::string_view aZnacznik) {

@@ -15,8 +15,14 @@ bool ZawieraTekst(std::string_view aTekst, std::string_view aCzesc);
 // The markers of these three are searched ignoring letter case (Polish
 // letters included); the first occurrence counts.
 std::string TekstZa(std::string_view aTekst, std::string_view aZnacznik);
+// The same text as TekstZa, as a view into aTekst.
+std::string_view TekstZaWidok(std::string_view aTekst, std::string_view aZnacznik);
 std::string TekstPrzed(std::string_view aTekst, std::string_view aZnacznik);
 std::string TekstMiedzy(std::string_view aTekst, std::string_view aPierwszy, std::string_view aDrugi);
+
+// True when c has no other letter case: a search that ignores case finds c
+// only where c itself stands (digits, punctuation, the separators).
+bool ZnakBezWielkosci(char c);
 
 // Copy of aIle characters from the 1-based position aPoz; a position below 1
 // counts as 1, one past the end gives the empty text.

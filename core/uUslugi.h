@@ -14,6 +14,9 @@ class IWlasciciel {
   virtual ~IWlasciciel() = default;
   virtual bool Przerwij() const = 0;     // the user asked to stop the conversion
   virtual void KrokPostepu() = 0;         // advance the progress display by one
+  // Moves the progress display to this point of its range; the MT940 engine
+  // gives the bytes of its input read so far.
+  virtual void PostepDo(long long aPozycja) = 0;
   virtual void PrzepuscZdarzenia() = 0;   // let pending window events through
 };
 
@@ -22,9 +25,14 @@ class TWlascicielCichy : public IWlasciciel {
  public:
   bool Przerwij() const override { return fPrzerwij; }
   void KrokPostepu() override { ++fKroki; }
+  void PostepDo(long long aPozycja) override {
+    ++fKroki;
+    fPostep = aPozycja;
+  }
   void PrzepuscZdarzenia() override {}
   bool fPrzerwij = false;
-  long long fKroki = 0;
+  long long fKroki = 0;    // moves of the progress display
+  long long fPostep = -1;  // where PostepDo moved it last
 };
 
 enum TRodzajKomunikatu { kInformacja, kPytanie, kBlad };

@@ -24,6 +24,7 @@ class TOknoFuzz : public IOknoPrzebiegu {
  public:
   bool Przerwij() const override { return false; }
   void KrokPostepu() override {}
+  void PostepDo(long long) override {}
   void PrzepuscZdarzenia() override {}
   int WybranaPozycja() const override { return fPozycja; }
   bool WielePlikowZaznaczone() const override { return fWiele; }

@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
-#include <climits>
 
 #include "core/uPliki.h"
 #include "gui/oTestFormatu.h"
@@ -483,14 +482,31 @@ void TfMainWindow::closeEvent(QCloseEvent* aZdarzenie) {
 
 // --- What a run needs of the window ----------------------------------------
 
-void TfMainWindow::KrokPostepu() {
-  ++fKroki;
-  ProgressBar1->setValue(static_cast<int>(std::min<long long>(fKroki, ProgressBar1->maximum())));
+// The bar has at most this many divisions. A range of a statement's bytes
+// moves it only when a division is passed: moving it on every line would
+// cost the conversion more time than its own work.
+constexpr int PODZIALKA_POSTEPU = 1000;
+
+void TfMainWindow::KrokPostepu() { PostepDo(fKroki + 1); }
+
+void TfMainWindow::PostepDo(long long aPozycja) {
+  // Most lines end before the next division: nothing to move.
+  if (aPozycja >= fKroki && aPozycja < fNastepnaPodzialka) {
+    fKroki = aPozycja;
+    return;
+  }
+  fKroki = std::clamp<long long>(aPozycja, 0, fZakresPostepu);
+  const long long podzialki = ProgressBar1->maximum();
+  const int wartosc = static_cast<int>(fKroki * podzialki / fZakresPostepu);
+  if (wartosc != ProgressBar1->value()) ProgressBar1->setValue(wartosc);
+  fNastepnaPodzialka = ((wartosc + 1) * fZakresPostepu + podzialki - 1) / podzialki;
 }
 
 void TfMainWindow::PrzepuscZdarzenia() {
   // Letting events through on every line would cost a large statement more
-  // time than its conversion; the window needs them far less often.
+  // time than its conversion; the window needs them far less often. Even
+  // the clock is read only every 64th line.
+  if (fOdstepZdarzenMs > 0 && (fWywolaniaZdarzen++ & 63) != 0) return;
   if (fZegarZdarzen.isValid() && fZegarZdarzen.elapsed() < fOdstepZdarzenMs) return;
   QCoreApplication::processEvents();
   fZegarZdarzen.start();
@@ -538,8 +554,11 @@ bool TfMainWindow::SprawdzPlikTo() {
 
 void TfMainWindow::StartPostepu(long long aIle) {
   fKroki = 0;
+  fNastepnaPodzialka = 0;
+  fWywolaniaZdarzen = 0;
   // An empty file would turn the bar into a busy indicator.
-  ProgressBar1->setRange(0, static_cast<int>(std::clamp<long long>(aIle, 1, INT_MAX)));
+  fZakresPostepu = std::max<long long>(aIle, 1);
+  ProgressBar1->setRange(0, static_cast<int>(std::min<long long>(fZakresPostepu, PODZIALKA_POSTEPU)));
   ProgressBar1->setValue(0);
   ProgressBar1->show();
   BB_Przerwij->setText("Przerwij");

@@ -68,6 +68,7 @@ class TfMainWindow : public QWidget, public IOknoPrzebiegu {
   // --- IOknoPrzebiegu ----------------------------------------------------------
   bool Przerwij() const override { return FPrzerwij; }
   void KrokPostepu() override;
+  void PostepDo(long long aPozycja) override;
   void PrzepuscZdarzenia() override;
   int WybranaPozycja() const override;
   bool WielePlikowZaznaczone() const override;
@@ -152,7 +153,10 @@ class TfMainWindow : public QWidget, public IOknoPrzebiegu {
   bool fTest = false;
   bool fPrzebiegTrwa = false;  // a run (or a test run) is under way
   bool fPostepTrwa = false;    // the caption is "Przerwij"
-  long long fKroki = 0;
+  long long fKroki = 0;          // where the progress stands, in the run's units
+  long long fZakresPostepu = 1;  // the run's range in its units (lines, bytes)
+  long long fNastepnaPodzialka = 0;  // where the bar moves on next
+  unsigned fWywolaniaZdarzen = 0;
   QElapsedTimer fZegarZdarzen;
   int fOdstepZdarzenMs = 20;
   int fPauzaMs = 500;

@@ -23,7 +23,11 @@ class TKonwersjaMT940 : public TKonwersja {
 
   bool Przetworz(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno) override {
     TCzytnikLinii wejscie(aUstawienia.PlikFrom());
-    aOkno.StartPostepu(PoliczLinie(wejscie));
+    // A file that cannot be read fails here, before its output is created.
+    wejscie.Koniec();
+    // The engine tells how far it has read: the range is the file's bytes,
+    // known without reading the file once more only to count its lines.
+    aOkno.StartPostepu(wejscie.Rozmiar());
 
     const TKonfigMT940& k = fFormat.MT940;
     Ustaw(k.WalutaJestWNagl, *fKonwerter, &TmMT940Base::WalutaJestWNagl);

@@ -19,6 +19,7 @@ class TOknoTestu : public IOknoPrzebiegu {
   explicit TOknoTestu(IOknoPrzebiegu& aOkno) : fOkno(aOkno) {}
   bool Przerwij() const override { return fOkno.Przerwij(); }
   void KrokPostepu() override { fOkno.KrokPostepu(); }
+  void PostepDo(long long aPozycja) override { fOkno.PostepDo(aPozycja); }
   void PrzepuscZdarzenia() override { fOkno.PrzepuscZdarzenia(); }
   int WybranaPozycja() const override { return fOkno.WybranaPozycja(); }
   bool WielePlikowZaznaczone() const override { return false; }

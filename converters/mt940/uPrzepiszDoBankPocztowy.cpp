@@ -20,17 +20,17 @@ std::string TPrzepiszDoBankPocztowy::PobierzDateOtwarcia(const std::string& aLin
 }
 
 std::string TPrzepiszDoBankPocztowy::PobierzDateOper(const std::string& aLinia) {
-  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+  return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
 TWinienMa TPrzepiszDoBankPocztowy::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
+  return StronaZnaku(Tekst61(aLinia), 11);
 }
 
 // The amount ends where the transaction type S034 begins; without it there
 // is no amount to be found, and the operation is reported as not converted.
 std::string TPrzepiszDoBankPocztowy::PobierzKwoteOper(const std::string& aLinia) {
-  return TekstPrzed(Kopiuj(TekstZa(aLinia, ":61:"), 12), "S034");
+  return TekstPrzed(Kopiuj(Tekst61(aLinia), 12), "S034");
 }
 
 std::string TPrzepiszDoBankPocztowy::PobierzKursOper(const std::string&) { return "1"; }

@@ -10,12 +10,17 @@ namespace {
 // The key holds the word as a whole word ("Z RACH." holds RACH., "RODZAJ
 // SKŁADKI" holds no OD), letter case ignored.
 bool KluczZawieraSlowo(std::string_view aKlucz, std::string_view aSlowo) {
-  const std::string klucz = DuzeLiteryCp1250(aKlucz);
+  const auto takieSlowo = [&](std::string_view aWyraz) {
+    if (aWyraz.size() != aSlowo.size()) return false;
+    for (std::size_t i = 0; i < aWyraz.size(); ++i)
+      if (DuzaLiteraCp1250(aWyraz[i]) != aSlowo[i]) return false;
+    return true;
+  };
   std::size_t od = 0;
-  while (od < klucz.size()) {
-    std::size_t koniec = klucz.find(' ', od);
-    if (koniec == std::string::npos) koniec = klucz.size();
-    if (std::string_view(klucz).substr(od, koniec - od) == aSlowo) return true;
+  while (od < aKlucz.size()) {
+    std::size_t koniec = aKlucz.find(' ', od);
+    if (koniec == std::string_view::npos) koniec = aKlucz.size();
+    if (takieSlowo(aKlucz.substr(od, koniec - od))) return true;
     od = koniec + 1;
   }
   return false;
@@ -25,21 +30,23 @@ bool KluczZawieraSlowo(std::string_view aKlucz, std::string_view aSlowo) {
 // first ":") holds one of the words. The ":86:" tag in front of the details
 // is no part of the first key.
 std::string OstatniaWartosc(std::string_view aSzczegoly, std::initializer_list<const char*> aSlowa) {
-  std::string wynik;
+  std::string_view wynik;
   if (aSzczegoly.starts_with(":86:")) aSzczegoly.remove_prefix(4);
-  if (aSzczegoly.empty()) return wynik;
+  if (aSzczegoly.empty()) return {};
   std::size_t od = 0;
   for (;;) {
     const std::size_t koniec = aSzczegoly.find(';', od);
     const std::string_view pole = aSzczegoly.substr(od, koniec == std::string::npos ? std::string::npos : koniec - od);
-    const std::string klucz = TekstPrzed(pole, ":");
+    // The key is the text before the first ":", the value the text after it.
+    const std::size_t dwukropek = pole.find(':');
+    const std::string_view klucz = dwukropek == std::string_view::npos ? std::string_view() : pole.substr(0, dwukropek);
     for (const char* slowo : aSlowa) {
       if (KluczZawieraSlowo(klucz, slowo)) {
-        wynik = TekstZa(pole, ":");
+        wynik = pole.substr(dwukropek + 1);
         break;
       }
     }
-    if (koniec == std::string::npos) return wynik;
+    if (koniec == std::string::npos) return std::string(wynik);
     od = koniec + 1;
   }
 }
@@ -49,8 +56,8 @@ std::string OstatniaWartosc(std::string_view aSzczegoly, std::initializer_list<c
 // Some exports come in ISO 8859-2. The bytes of its six letters that differ
 // (Ą Ś Ź ą ś ź) are signs in Windows-1250 (ˇ ¦ ¬ ± ¶ Ľ) that bank texts do not
 // use, so the conversion leaves Windows-1250 exports as they are.
-void TPrzepiszDoBreBank::PrzetworzLinie(const std::string& aLinia) {
-  TmMT940ZbieraneSzczegoly::PrzetworzLinie(KonwertujZnaki(aLinia, kzIso88592, kzCp1250));
+void TPrzepiszDoBreBank::PrzetworzLinie(std::string_view aLinia) {
+  TmMT940ZbieraneSzczegoly::PrzetworzLinie(Przekodowana(aLinia, kzIso88592, kzCp1250));
 }
 
 std::string TPrzepiszDoBreBank::PobierzSeparator(const std::string&) { return ";"; }
@@ -67,7 +74,7 @@ std::string TPrzepiszDoBreBank::PobierzNrKonta(const std::string& aLinia) {
 // a reversal) is the last letter of the currency: N for PLN, R for EUR.
 // Other currencies need only differ from PLN: one character serves.
 std::string TPrzepiszDoBreBank::PobierzWalute(const std::string& aLinia) {
-  if (ZnakNa(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), 1) == 'N') return "PLN";
+  if (ZnakNa(ZaZnakiemStrony(Tekst61(aLinia)), 1) == 'N') return "PLN";
   const char znak = ZnakNa(aLinia, 12);
   return znak == '\0' ? std::string() : std::string(1, znak);
 }
@@ -77,15 +84,15 @@ std::string TPrzepiszDoBreBank::PobierzDateOtwarcia(const std::string& aLinia) {
 }
 
 std::string TPrzepiszDoBreBank::PobierzDateOper(const std::string& aLinia) {
-  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+  return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
 TWinienMa TPrzepiszDoBreBank::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
+  return StronaZnaku(Tekst61(aLinia), 11);
 }
 
 std::string TPrzepiszDoBreBank::PobierzKwoteOper(const std::string& aLinia) {
-  const std::string kwota = Kopiuj(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), 2);
+  const std::string kwota = Kopiuj(ZaZnakiemStrony(Tekst61(aLinia)), 2);
   return PozycjaTekstu("N", kwota) != 0 ? TekstPrzed(kwota, "N") : kwota;
 }
 

@@ -13,7 +13,7 @@ class TPrzepiszDoBreBank : public TmMT940ZbieraneSzczegoly {
   explicit TPrzepiszDoBreBank(IWlasciciel& aOwner) : TmMT940ZbieraneSzczegoly(aOwner, llJednymCiagiem) {}
 
  protected:
-  void PrzetworzLinie(const std::string& aLinia) override;
+  void PrzetworzLinie(std::string_view aLinia) override;
   std::string PobierzSeparator(const std::string& aLinia) override;
   std::string PobierzNrWyciagu(const std::string& aLinia) override;
   std::string PobierzNrKonta(const std::string& aLinia) override;

@@ -6,8 +6,6 @@ using T = TPrzepiszDoCitiBank_SAP_MT940;
 
 namespace {
 
-std::string Tekst61(const std::string& aLinia) { return TekstZa(aLinia, ":61:"); }
-
 // The value after a code: up to the next "?", or, without one, at most
 // aBezZnaku characters (-1: the whole rest).
 std::string PoKodzie(const std::string& aTekst, const char* aKod, long long aBezZnaku) {
@@ -33,7 +31,7 @@ std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(Te
 
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
 
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(Tekst61(aLinia), 11)); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
 
 // After the mark and the funds code, up to the transaction type (NTRF,
 // NMSC ...). Counted from the tag, so a ":61:" that does not open its line

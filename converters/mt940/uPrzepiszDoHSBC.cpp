@@ -14,7 +14,7 @@ std::string Przyciety(std::string aTekst) {
 
 }  // namespace
 
-void TPrzepiszDoHSBC::PrzetworzLinie(const std::string& aLinia) {
+void TPrzepiszDoHSBC::PrzetworzLinie(std::string_view aLinia) {
   TmMT940ZbieraneSzczegoly::PrzetworzLinie(Utf8NaCp1250(aLinia));
 }
 
@@ -31,15 +31,15 @@ std::string TPrzepiszDoHSBC::PobierzDateOtwarcia(const std::string& aLinia) {
 }
 
 std::string TPrzepiszDoHSBC::PobierzDateOper(const std::string& aLinia) {
-  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+  return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
 TWinienMa TPrzepiszDoHSBC::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
+  return StronaZnaku(Tekst61(aLinia), 11);
 }
 
 std::string TPrzepiszDoHSBC::PobierzKwoteOper(const std::string& aLinia) {
-  std::string kwota = TekstPrzed(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), "N");
+  std::string kwota = TekstPrzed(ZaZnakiemStrony(Tekst61(aLinia)), "N");
   UsunZnakiWiodace(kwota, '0');
   return kwota;
 }

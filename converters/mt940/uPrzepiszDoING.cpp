@@ -4,7 +4,9 @@
 #include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
-void TPrzepiszDoING::PrzetworzLinie(const std::string& aLinia) { TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia)); }
+void TPrzepiszDoING::PrzetworzLinie(std::string_view aLinia) {
+  TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
+}
 
 std::string TPrzepiszDoING::PobierzSeparator(const std::string&) { return "~"; }
 
@@ -19,17 +21,17 @@ std::string TPrzepiszDoING::PobierzDateOtwarcia(const std::string& aLinia) {
 }
 
 std::string TPrzepiszDoING::PobierzDateOper(const std::string& aLinia) {
-  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+  return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
 TWinienMa TPrzepiszDoING::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
+  return StronaZnaku(Tekst61(aLinia), 11);
 }
 
 std::string TPrzepiszDoING::PobierzKwoteOper(const std::string& aLinia) {
   // No funds code: the amount follows the side (RC/RD one character later),
   // zero-padded, and ends where the transaction type S020 begins.
-  std::string kwota = TekstPrzed(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), "S");
+  std::string kwota = TekstPrzed(ZaZnakiemStrony(Tekst61(aLinia)), "S");
   UsunZnakiWiodace(kwota, '0');
   return kwota;
 }
@@ -37,13 +39,14 @@ std::string TPrzepiszDoING::PobierzKwoteOper(const std::string& aLinia) {
 std::string TPrzepiszDoING::PobierzKursOper(const std::string&) { return "1.00"; }
 
 std::string TPrzepiszDoING::PobierzKontoOd(const std::string& aLinia) {
-  return KontoBezPL(Podpole(aLinia, fSep, "38"));
+  return KontoBezPL(WartoscPodpola(fPodpola, aLinia, fSep, 38));
 }
 
 void TPrzepiszDoING::PrzetworzSzczegoly(const std::string& aLinia) {
   if (!fTerazSzczegoly) return;
-  if (ZawieraTekst(aLinia, fSep + "38")) fKontoOd = PobierzKontoOd(aLinia);
-  DopiszPodpola(aLinia, fSep, {"20", "21", "22", "23", "24", "25"}, fOpisOper);
-  DopiszPodpola(aLinia, fSep, {"32", "33"}, fNazwaKontrah);
+  const TCzytanePodpola czytane(fPodpola, aLinia, fSep);
+  if (fPodpola.Jest(38)) fKontoOd = PobierzKontoOd(aLinia);
+  DopiszPodpola<20, 21, 22, 23, 24, 25>(fPodpola, fOpisOper);
+  DopiszPodpola<32, 33>(fPodpola, fNazwaKontrah);
   fAdresKontrah.clear();
 }

@@ -2,14 +2,14 @@
 // ING: DOS code page; the details are "~"-numbered sub-fields read line by
 // line from the ":86:" line on, the counterparty's account in sub-field 38.
 
-#include "core/mt940Base.h"
+#include "converters/mt940/uWspolneMT940.h"
 
 class TPrzepiszDoING : public TmMT940Base {
  public:
   using TmMT940Base::TmMT940Base;
 
  protected:
-  void PrzetworzLinie(const std::string& aLinia) override;
+  void PrzetworzLinie(std::string_view aLinia) override;
   std::string PobierzSeparator(const std::string& aLinia) override;
   std::string PobierzNrWyciagu(const std::string& aLinia) override;
   std::string PobierzNrKonta(const std::string& aLinia) override;
@@ -21,4 +21,7 @@ class TPrzepiszDoING : public TmMT940Base {
   std::string PobierzKursOper(const std::string& aLinia) override;
   std::string PobierzKontoOd(const std::string& aLinia) override;
   void PrzetworzSzczegoly(const std::string& aLinia) override;
+
+ private:
+  TPodpolaLinii fPodpola;  // the sub-fields of the details line being read
 };

@@ -14,7 +14,7 @@ std::string TPrzepiszDoMinibank24::PobierzNrKonta(const std::string& aLinia) {
 
 // The funds code after the mark: N for PLN.
 std::string TPrzepiszDoMinibank24::PobierzWalute(const std::string& aLinia) {
-  const char znak = ZnakNa(ZaZnakiem(TekstZa(aLinia, ":61:"), 7), 1);
+  const char znak = ZnakNa(ZaZnakiem(Tekst61(aLinia), 7), 1);
   if (znak == 'N') return "PLN";
   return znak == '\0' ? std::string() : std::string(1, znak);
 }
@@ -24,19 +24,19 @@ std::string TPrzepiszDoMinibank24::PobierzDateOtwarcia(const std::string& aLinia
 }
 
 std::string TPrzepiszDoMinibank24::PobierzDateOper(const std::string& aLinia) {
-  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+  return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
 // No entry date: the mark follows the value date.
 TWinienMa TPrzepiszDoMinibank24::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 7));
+  return StronaZnaku(Tekst61(aLinia), 7);
 }
 
 // After the funds code, up to two decimals. The amount stops at the first
 // character that is no part of it, so an amount that ends the line keeps its
 // last decimal.
 std::string TPrzepiszDoMinibank24::PobierzKwoteOper(const std::string& aLinia) {
-  return KwotaDoPrzecinka(Kopiuj(ZaZnakiem(TekstZa(aLinia, ":61:"), 7), 2));
+  return KwotaDoPrzecinka(Kopiuj(ZaZnakiem(Tekst61(aLinia), 7), 2));
 }
 
 std::string TPrzepiszDoMinibank24::PobierzKursOper(const std::string&) { return "1"; }

@@ -5,13 +5,13 @@
 using T = TPrzepiszDoMt940KB_VT5_5;
 
 TWinienMa T::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
+  return StronaZnaku(Tekst61(aLinia), 11);
 }
 
 // The amount follows the mark; a transaction type written after it would
 // otherwise make every amount of such a file fail to convert.
 std::string T::PobierzKwoteOper(const std::string& aLinia) {
-  return KwotaDoPrzecinka(ZaZnakiemStrony(TekstZa(aLinia, ":61:")));
+  return KwotaDoPrzecinka(ZaZnakiemStrony(Tekst61(aLinia)));
 }
 
 std::string T::PobierzNrBankuOd(const std::string& aLinia) { return Utnij(TekstZa(aLinia, "<30"), "<31"); }

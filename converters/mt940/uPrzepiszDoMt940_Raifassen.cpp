@@ -14,19 +14,21 @@ std::string Wartosc(const std::string& aLinia, const char* aKod) { return Podpol
 
 }  // namespace
 
-void T::PrzetworzLinie(const std::string& aLinia) { TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia)); }
+void T::PrzetworzLinie(std::string_view aLinia) {
+  TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
+}
 
 std::string T::PobierzSeparator(const std::string&) { return SEP; }
 std::string T::PobierzNrWyciagu(const std::string& aLinia) { return TekstZa(aLinia, ":28C:"); }
 std::string T::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
 std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
 std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
-std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
+std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
 
 // The funds code follows the mark; the amount follows it.
 std::string T::PobierzKwoteOper(const std::string& aLinia) {
-  return KwotaDoPrzecinka(Kopiuj(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), 2));
+  return KwotaDoPrzecinka(Kopiuj(ZaZnakiemStrony(Tekst61(aLinia)), 2));
 }
 
 std::string T::PobierzKursOper(const std::string&) { return "1"; }

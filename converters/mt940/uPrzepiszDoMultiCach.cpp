@@ -7,7 +7,9 @@
 
 using T = TPrzepiszDoMultiCach;
 
-void T::PrzetworzLinie(const std::string& aLinia) { TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia)); }
+void T::PrzetworzLinie(std::string_view aLinia) {
+  TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
+}
 
 std::string T::PobierzSeparator(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":86:"), 4, 1); }
 std::string T::PobierzNrWyciagu(const std::string& aLinia) { return TylkoCyfry(NrWyciagu28C(aLinia)); }
@@ -30,56 +32,40 @@ std::string T::PobierzWalute(const std::string& aLinia) {
 }
 
 std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
-std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
+std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
 std::string T::PobierzKwoteOper(const std::string& aLinia) { return KwotaOperZR(aLinia, false); }
 std::string T::PobierzKursOper(const std::string&) { return "1.00"; }
 
-std::string T::Wartosc(const std::string& aLinia, const char* aKod) const { return Podpole(aLinia, fSep, aKod); }
+std::string T::Wartosc(const std::string& aLinia, int aKod) { return WartoscPodpola(fPodpola, aLinia, fSep, aKod); }
 
 // Cut at the next sub-field too: "<30" is mostly followed by "<31" on the
 // same line, whose digits are no part of the bank number.
-std::string T::PobierzNrBankuOd(const std::string& aLinia) { return TylkoCyfry(Wartosc(aLinia, "30")); }
-std::string T::PobierzKontoOd(const std::string& aLinia) { return Wartosc(aLinia, "38"); }
-std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, "20"); }
-std::string T::PobierzOpis21(const std::string& aLinia) { return Wartosc(aLinia, "21"); }
-std::string T::PobierzOpis22(const std::string& aLinia) { return Wartosc(aLinia, "22"); }
-std::string T::PobierzOpis23(const std::string& aLinia) { return Wartosc(aLinia, "23"); }
-std::string T::PobierzOpis24(const std::string& aLinia) { return Wartosc(aLinia, "24"); }
-std::string T::PobierzOpis25(const std::string& aLinia) { return Wartosc(aLinia, "25"); }
-std::string T::PobierzNazweKontrah1(const std::string& aLinia) { return Wartosc(aLinia, "32"); }
-std::string T::PobierzNazweKontrah2(const std::string& aLinia) { return Wartosc(aLinia, "33"); }
+std::string T::PobierzNrBankuOd(const std::string& aLinia) { return TylkoCyfry(Wartosc(aLinia, 30)); }
+std::string T::PobierzKontoOd(const std::string& aLinia) { return Wartosc(aLinia, 38); }
 
 void T::PrzetworzSzczegoly(const std::string& aLinia) {
   // Without a separator every two digits would pass for a sub-field.
   if (!fTerazSzczegoly || fSep.empty()) return;
-  using THak = std::string (T::*)(const std::string&);
-  static const struct {
-    const char* kod;
-    THak hak;
-  } opisy[] = {{"20", &T::PobierzOpis20}, {"21", &T::PobierzOpis21}, {"22", &T::PobierzOpis22},
-               {"23", &T::PobierzOpis23}, {"24", &T::PobierzOpis24}, {"25", &T::PobierzOpis25}},
-    nazwy[] = {{"32", &T::PobierzNazweKontrah1}, {"33", &T::PobierzNazweKontrah2}};
-  const auto jest = [&](const char* aKod) { return ZawieraTekst(aLinia, fSep + aKod); };
+  const TCzytanePodpola czytane(fPodpola, aLinia, fSep);
+  const auto jest = [&](int aKod) { return fPodpola.Jest(aKod); };
 
   DopiszCiagDalszy(fOtwarte.CiagDalszy(aLinia, fSep), fOpisOper, fNazwaKontrah);
 
-  if (jest("30")) fNrBankuOd = PobierzNrBankuOd(aLinia);
-  if (jest("38")) fKontoOd = PobierzKontoOd(aLinia);
-  if (jest("63SWRK")) {
-    std::string wirtualne = TylkoCyfry(Wartosc(aLinia, "63SWRK"));
+  if (jest(30)) fNrBankuOd = PobierzNrBankuOd(aLinia);
+  if (jest(38)) fKontoOd = PobierzKontoOd(aLinia);
+  if (jest(63) && ZawieraTekst(aLinia, fSep + "63SWRK")) {
+    std::string wirtualne = TylkoCyfry(Podpole(aLinia, fSep, "63SWRK"));
     if (wirtualne.size() < 26) {
       wirtualne = fNrBankuOd + wirtualne;
       wirtualne = CyfryKontrolneNRB(wirtualne) + wirtualne;
     }
     fKontoOdWirt = wirtualne;
   }
-  for (const auto& o : opisy)
-    if (jest(o.kod)) fOpisOper += (this->*o.hak)(aLinia);
-  for (const auto& n : nazwy)
-    if (jest(n.kod)) fNazwaKontrah += (this->*n.hak)(aLinia);
+  DopiszPodpola<20, 21, 22, 23, 24, 25>(fPodpola, fOpisOper);
+  DopiszPodpola<32, 33>(fPodpola, fNazwaKontrah);
   fAdresKontrah.clear();
-  fOtwarte.PoLinii(aLinia, fSep);
+  fOtwarte.PoLinii(fPodpola);
 }
 
 void T::CzyscOperacje() {

@@ -10,7 +10,7 @@ class TPrzepiszDoMultiCach : public TmMT940Base {
   using TmMT940Base::TmMT940Base;
 
  protected:
-  void PrzetworzLinie(const std::string& aLinia) override;
+  void PrzetworzLinie(std::string_view aLinia) override;
   std::string PobierzSeparator(const std::string& aLinia) override;
   std::string PobierzNrWyciagu(const std::string& aLinia) override;
   std::string PobierzNrKonta(const std::string& aLinia) override;
@@ -22,19 +22,13 @@ class TPrzepiszDoMultiCach : public TmMT940Base {
   std::string PobierzKursOper(const std::string& aLinia) override;
   std::string PobierzNrBankuOd(const std::string& aLinia) override;
   std::string PobierzKontoOd(const std::string& aLinia) override;
-  std::string PobierzOpis20(const std::string& aLinia) override;
-  std::string PobierzOpis21(const std::string& aLinia) override;
-  std::string PobierzOpis22(const std::string& aLinia) override;
-  std::string PobierzOpis23(const std::string& aLinia) override;
-  std::string PobierzOpis24(const std::string& aLinia) override;
-  std::string PobierzOpis25(const std::string& aLinia) override;
-  std::string PobierzNazweKontrah1(const std::string& aLinia) override;
-  std::string PobierzNazweKontrah2(const std::string& aLinia) override;
   void PrzetworzSzczegoly(const std::string& aLinia) override;
   void CzyscOperacje() override;
 
  protected:
-  std::string Wartosc(const std::string& aLinia, const char* aKod) const;
+  std::string Wartosc(const std::string& aLinia, int aKod);
+  // The sub-fields of the details line being read, for its hooks.
+  TPodpolaLinii fPodpola;
   // The bank may break a value over two lines.
   TOtwartePodpole fOtwarte;
 };

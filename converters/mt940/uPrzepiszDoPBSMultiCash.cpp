@@ -6,9 +6,9 @@
 
 using T = TPrzepiszDoPBSMultiCash;
 
-void T::PrzetworzLinie(const std::string& aLinia) {
+void T::PrzetworzLinie(std::string_view aLinia) {
   if (RodzajImp == riTyskiBankSp)
-    TmMT940Base::PrzetworzLinie(Cp852NaCp1250(KonwertujZnaki(aLinia, kzMazovia, kzCp852)));
+    TmMT940Base::PrzetworzLinie(Przekodowana(Przekodowana(aLinia, kzMazovia, kzCp852), kzCp852, kzCp1250));
   else
     TmMT940Base::PrzetworzLinie(KonwertujZnakiPBS(aLinia));
 }
@@ -19,35 +19,36 @@ std::string T::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(Tek
 // Given the opening balance, ":60F:C170315PLN...": the currency code.
 std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(aLinia, 13, 3); }
 std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
-std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
+std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
 // These banks may group the digits of an amount with spaces.
 std::string T::PobierzKwoteOper(const std::string& aLinia) { return UsunWszystko(KwotaOperZR(aLinia, true), " "); }
 std::string T::PobierzKursOper(const std::string&) { return "1.00"; }
 
-std::string T::Wartosc(const std::string& aLinia, const char* aKod) const { return Podpole(aLinia, fSep, aKod); }
+std::string T::Wartosc(const std::string& aLinia, int aKod) { return WartoscPodpola(fPodpola, aLinia, fSep, aKod); }
 
-std::string T::PobierzKontoOd(const std::string& aLinia) { return Wartosc(aLinia, "38"); }
-std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, "20"); }
-std::string T::PobierzOpis21(const std::string& aLinia) { return Wartosc(aLinia, "21"); }
-std::string T::PobierzOpis22(const std::string& aLinia) { return Wartosc(aLinia, "22"); }
-std::string T::PobierzOpis23(const std::string& aLinia) { return Wartosc(aLinia, "23"); }
-std::string T::PobierzOpis24(const std::string& aLinia) { return Wartosc(aLinia, "24"); }
-std::string T::PobierzOpis25(const std::string& aLinia) { return Wartosc(aLinia, "25"); }
-std::string T::PobierzOpis26(const std::string& aLinia) { return Wartosc(aLinia, "26"); }
-std::string T::PobierzNazweKontrah1(const std::string& aLinia) { return Wartosc(aLinia, "27"); }
-std::string T::PobierzNazweKontrah2(const std::string& aLinia) { return Wartosc(aLinia, "28"); }
+std::string T::PobierzKontoOd(const std::string& aLinia) { return Wartosc(aLinia, 38); }
+std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, 20); }
+std::string T::PobierzOpis21(const std::string& aLinia) { return Wartosc(aLinia, 21); }
+std::string T::PobierzOpis22(const std::string& aLinia) { return Wartosc(aLinia, 22); }
+std::string T::PobierzOpis23(const std::string& aLinia) { return Wartosc(aLinia, 23); }
+std::string T::PobierzOpis24(const std::string& aLinia) { return Wartosc(aLinia, 24); }
+std::string T::PobierzOpis25(const std::string& aLinia) { return Wartosc(aLinia, 25); }
+std::string T::PobierzOpis26(const std::string& aLinia) { return Wartosc(aLinia, 26); }
+std::string T::PobierzNazweKontrah1(const std::string& aLinia) { return Wartosc(aLinia, 27); }
+std::string T::PobierzNazweKontrah2(const std::string& aLinia) { return Wartosc(aLinia, 28); }
 
 void T::PrzetworzSzczegoly(const std::string& aLinia) {
   if (!fTerazSzczegoly || fSep.empty()) return;
   using THak = std::string (T::*)(const std::string&);
   static const struct {
-    const char* kod;
+    int kod;
     THak hak;
-  } opisy[] = {{"20", &T::PobierzOpis20}, {"21", &T::PobierzOpis21}, {"22", &T::PobierzOpis22},
-               {"23", &T::PobierzOpis23}, {"24", &T::PobierzOpis24}, {"25", &T::PobierzOpis25},
-               {"26", &T::PobierzOpis26}};
-  const auto jest = [&](const char* aKod) { return ZawieraTekst(aLinia, fSep + aKod); };
+  } opisy[] = {{20, &T::PobierzOpis20}, {21, &T::PobierzOpis21}, {22, &T::PobierzOpis22},
+               {23, &T::PobierzOpis23}, {24, &T::PobierzOpis24}, {25, &T::PobierzOpis25},
+               {26, &T::PobierzOpis26}};
+  const TCzytanePodpola czytane(fPodpola, aLinia, fSep);
+  const auto jest = [&](int aKod) { return fPodpola.Jest(aKod); };
 
   const auto ciag = fOtwarte.CiagDalszy(aLinia, fSep);
   if (ciag.kod >= "20" && ciag.kod <= "26") fOpisOper += ciag.tekst;
@@ -56,14 +57,14 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
     fNazwaKontrah.insert(fNazwaKontrah.size() - 1, ciag.tekst);
   if (ciag.kod == "28") fNazwaKontrah += ciag.tekst;
 
-  if (jest("38")) fKontoOd = PobierzKontoOd(aLinia);
+  if (jest(38)) fKontoOd = PobierzKontoOd(aLinia);
   for (const auto& o : opisy)
     if (jest(o.kod)) fOpisOper += (this->*o.hak)(aLinia);
   // The two name lines are joined with a space.
-  if (jest("27")) fNazwaKontrah += PobierzNazweKontrah1(aLinia) + " ";
-  if (jest("28")) fNazwaKontrah += PobierzNazweKontrah2(aLinia);
+  if (jest(27)) fNazwaKontrah += PobierzNazweKontrah1(aLinia) + " ";
+  if (jest(28)) fNazwaKontrah += PobierzNazweKontrah2(aLinia);
   fAdresKontrah.clear();
-  fOtwarte.PoLinii(aLinia, fSep);
+  fOtwarte.PoLinii(fPodpola);
 }
 
 void T::CzyscOperacje() {

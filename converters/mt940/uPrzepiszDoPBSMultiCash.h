@@ -14,7 +14,7 @@ class TPrzepiszDoPBSMultiCash : public TmMT940Base {
   TRodzImport RodzajImp = riPBSMultiCash;
 
  protected:
-  void PrzetworzLinie(const std::string& aLinia) override;
+  void PrzetworzLinie(std::string_view aLinia) override;
   std::string PobierzSeparator(const std::string& aLinia) override;
   std::string PobierzNrWyciagu(const std::string& aLinia) override;
   std::string PobierzNrKonta(const std::string& aLinia) override;
@@ -38,7 +38,9 @@ class TPrzepiszDoPBSMultiCash : public TmMT940Base {
   void CzyscOperacje() override;
 
  private:
-  std::string Wartosc(const std::string& aLinia, const char* aKod) const;
+  std::string Wartosc(const std::string& aLinia, int aKod);
+  // The sub-fields of the details line being read, for its hooks.
+  TPodpolaLinii fPodpola;
   // A value broken over two lines goes on on the next one.
   TOtwartePodpole fOtwarte;
 };

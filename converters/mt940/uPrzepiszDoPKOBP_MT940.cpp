@@ -5,7 +5,9 @@
 
 using T = TPrzepiszDoPKOBP_MT940;
 
-void T::PrzetworzLinie(const std::string& aLinia) { TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia)); }
+void T::PrzetworzLinie(std::string_view aLinia) {
+  TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
+}
 
 std::string T::PobierzSeparator(const std::string&) { return "~"; }
 // "123/1" is statement 123, page 1.
@@ -13,11 +15,11 @@ std::string T::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciagu28C
 std::string T::PobierzNrKonta(const std::string& aLinia) { return TylkoCyfry(TekstZa(aLinia, ":25:")); }
 std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
 std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
-std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
+std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
 // No funds code: the amount follows the mark and ends at the transaction type.
 std::string T::PobierzKwoteOper(const std::string& aLinia) {
-  return TekstPrzed(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), "N");
+  return TekstPrzed(ZaZnakiemStrony(Tekst61(aLinia)), "N");
 }
 std::string T::PobierzKursOper(const std::string&) { return "1"; }
 

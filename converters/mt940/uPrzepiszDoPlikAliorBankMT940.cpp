@@ -11,11 +11,11 @@ std::string T::PobierzNrKonta(const std::string& aLinia) {
   return UsunWszystko(Kopiuj(TekstZa(aLinia, ":25:"), 3), " ");
 }
 
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
 
 // :61:1703150315CN100,00NTRF: a funds code between the mark and the amount.
 std::string T::PobierzKwoteOper(const std::string& aLinia) {
-  return KwotaDoPrzecinka(Kopiuj(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), 2));
+  return KwotaDoPrzecinka(Kopiuj(ZaZnakiemStrony(Tekst61(aLinia)), 2));
 }
 
 std::string T::PobierzNrBankuOd(const std::string& aLinia) { return TylkoCyfry(TekstZa(aLinia, "<30")); }

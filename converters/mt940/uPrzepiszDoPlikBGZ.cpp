@@ -23,15 +23,18 @@ std::array<std::string_view, 12> Pola(std::string_view aTekst, char aSep) {
 
 // Pieces joined, line breaks of the collected details left out.
 std::string Zlacz(std::initializer_list<std::string_view> aCzesci) {
+  std::size_t dlugosc = 0;
+  for (std::string_view c : aCzesci) dlugosc += c.size();
   std::string wynik;
-  for (std::string_view c : aCzesci)
-    for (std::size_t i = 0; i < c.size(); ++i) {
-      if (c[i] == '\r' && i + 1 < c.size() && c[i + 1] == '\n') {
-        ++i;
-        continue;
-      }
-      wynik.push_back(c[i]);
+  wynik.reserve(dlugosc);
+  for (std::string_view c : aCzesci) {
+    std::size_t od = 0;
+    for (std::size_t p = c.find("\r\n"); p != std::string_view::npos; p = c.find("\r\n", od)) {
+      wynik.append(c.substr(od, p - od));
+      od = p + 2;
     }
+    wynik.append(c.substr(od));
+  }
   return wynik;
 }
 
@@ -50,15 +53,15 @@ std::string TPrzepiszDoPlikBGZ::PobierzDateOtwarcia(const std::string& aLinia) {
 }
 
 std::string TPrzepiszDoPlikBGZ::PobierzDateOper(const std::string& aLinia) {
-  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+  return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
 TWinienMa TPrzepiszDoPlikBGZ::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
+  return StronaZnaku(Tekst61(aLinia), 11);
 }
 
 std::string TPrzepiszDoPlikBGZ::PobierzKwoteOper(const std::string& aLinia) {
-  return KwotaDoPrzecinka(ZaZnakiemStrony(TekstZa(aLinia, ":61:")));
+  return KwotaDoPrzecinka(ZaZnakiemStrony(Tekst61(aLinia)));
 }
 
 std::string TPrzepiszDoPlikBGZ::PobierzKursOper(const std::string&) { return "1.00"; }

@@ -25,12 +25,12 @@ std::string TPrzepiszDoPlikBSBrodnica::PobierzWalute(const std::string& aLinia) 
 std::string TPrzepiszDoPlikBSBrodnica::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(aLinia, 7, 6); }
 
 std::string TPrzepiszDoPlikBSBrodnica::PobierzDateOper(const std::string& aLinia) {
-  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+  return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
 // :61:170315C123,45NTRF: no entry date, the side right after the value date.
 TWinienMa TPrzepiszDoPlikBSBrodnica::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(aLinia, 11));
+  return StronaZnaku(aLinia, 11);
 }
 
 std::string TPrzepiszDoPlikBSBrodnica::PobierzKwoteOper(const std::string& aLinia) {

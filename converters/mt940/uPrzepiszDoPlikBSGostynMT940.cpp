@@ -10,11 +10,9 @@ namespace {
 // then the funds code.
 constexpr long long POZ_ZNAKU = 13;
 
-std::string Tekst61(const std::string& aLinia) { return TekstZa(aLinia, ":61:"); }
-
 }  // namespace
 
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(Tekst61(aLinia), POZ_ZNAKU)); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), POZ_ZNAKU); }
 
 std::string T::PobierzKwoteOper(const std::string& aLinia) {
   return KwotaDoPrzecinka(Kopiuj(ZaZnakiem(Tekst61(aLinia), POZ_ZNAKU), 2));

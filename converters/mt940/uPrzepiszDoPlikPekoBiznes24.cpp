@@ -4,8 +4,8 @@
 #include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
 
-void TPrzepiszDoPlikPekoBiznes24::PrzetworzLinie(const std::string& aLinia) {
-  TmMT940Base::PrzetworzLinie(Cp852NaCp1250(aLinia));
+void TPrzepiszDoPlikPekoBiznes24::PrzetworzLinie(std::string_view aLinia) {
+  TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
 }
 
 std::string TPrzepiszDoPlikPekoBiznes24::PobierzSeparator(const std::string&) { return "<"; }
@@ -29,15 +29,15 @@ std::string TPrzepiszDoPlikPekoBiznes24::PobierzDateOtwarcia(const std::string& 
 }
 
 std::string TPrzepiszDoPlikPekoBiznes24::PobierzDateOper(const std::string& aLinia) {
-  return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6);
+  return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
 TWinienMa TPrzepiszDoPlikPekoBiznes24::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11));
+  return StronaZnaku(Tekst61(aLinia), 11);
 }
 
 std::string TPrzepiszDoPlikPekoBiznes24::PobierzKwoteOper(const std::string& aLinia) {
-  std::string kwota = ZaZnakiemStrony(TekstZa(aLinia, ":61:"));
+  std::string kwota = ZaZnakiemStrony(Tekst61(aLinia));
   if (!fWaluta) {
     // In PLN statements one more character, an N, stands before the amount.
     kwota = Kopiuj(kwota, 2);

@@ -4,11 +4,11 @@
 
 using T = TPrzepiszDoPlikRaboBankMT940;
 
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(TekstZa(aLinia, ":61:"), 11)); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
 
 // :61:1703150315CN100,00NTRF: a funds code between the mark and the amount.
 std::string T::PobierzKwoteOper(const std::string& aLinia) {
-  return KwotaDoPrzecinka(Kopiuj(ZaZnakiemStrony(TekstZa(aLinia, ":61:")), 2));
+  return KwotaDoPrzecinka(Kopiuj(ZaZnakiemStrony(Tekst61(aLinia)), 2));
 }
 
 void T::PrzetworzSzczegoly(const std::string& aLinia) {

@@ -10,8 +10,6 @@ namespace {
 // "Treść" in Windows-1250: the labels are compared after the line's conversion.
 const std::string TRESC = "Tre\x9C\xE6";
 
-std::string Tekst61(const std::string& aLinia) { return TekstZa(aLinia, ":61:"); }
-
 // The counterparty part of a ":86:" line: what follows "Adresat" or, when
 // both are there, "Nadawca", without the spaces in front.
 std::string Kontrahent(const std::string& aLinia) {
@@ -24,8 +22,8 @@ std::string Kontrahent(const std::string& aLinia) {
 
 }  // namespace
 
-void T::PrzetworzLinie(const std::string& aLinia) {
-  TmMT940Base::PrzetworzLinie(KonwertujZnaki(aLinia, kzIso88592, kzCp1250));
+void T::PrzetworzLinie(std::string_view aLinia) {
+  TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzIso88592, kzCp1250));
 }
 
 // "00012/001" is statement 12.
@@ -56,7 +54,7 @@ std::string T::PobierzDateOtwarcia(const std::string& aLinia) {
 std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
 
 // No entry date: the mark follows the value date.
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Kopiuj(Tekst61(aLinia), 7)); }
+TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 7); }
 
 // No funds code: the amount follows the mark and ends at the transaction type (FMSC ...).
 std::string T::PobierzKwoteOper(const std::string& aLinia) { return TekstPrzed(ZaZnakiem(Tekst61(aLinia), 7), "F"); }

@@ -12,7 +12,7 @@ class TPrzepiszDoPowerNET_MT940 : public TmMT940Base {
   using TmMT940Base::TmMT940Base;
 
  protected:
-  void PrzetworzLinie(const std::string& aLinia) override;
+  void PrzetworzLinie(std::string_view aLinia) override;
   std::string PobierzNrWyciagu(const std::string& aLinia) override;
   std::string PobierzNrKonta(const std::string& aLinia) override;
   std::string PobierzWalute(const std::string& aLinia) override;

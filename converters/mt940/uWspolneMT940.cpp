@@ -1,5 +1,7 @@
 #include "converters/mt940/uWspolneMT940.h"
 
+#include <cstring>
+
 #include "core/uTekst.h"
 
 namespace {
@@ -15,9 +17,11 @@ std::string Utnij(std::string_view aWartosc, std::string_view aSep) {
 }
 
 std::string TylkoCyfry(std::string_view aTekst) {
-  std::string wynik;
+  std::string wynik(aTekst.size(), '\0');
+  std::size_t ile = 0;
   for (const char c : aTekst)
-    if (c >= '0' && c <= '9') wynik.push_back(c);
+    if (c >= '0' && c <= '9') wynik[ile++] = c;
+  wynik.resize(ile);
   return wynik;
 }
 
@@ -36,8 +40,19 @@ std::string NrWyciaguZSekwencja(std::string_view aLinia) {
 }
 
 std::string KontoBezPL(std::string_view aKonto) {
-  std::string konto = UsunWszystko(aKonto, "PL");
-  for (const char* znak : {" ", "-", "/"}) konto = UsunWszystko(konto, znak);
+  // One pass: each "PL" as a left-to-right search finds them in the text as
+  // given, and the separators, which are neither P nor L, wherever they are.
+  std::string konto(aKonto.size(), '\0');
+  std::size_t ile = 0;
+  for (std::size_t i = 0; i < aKonto.size(); ++i) {
+    const char c = aKonto[i];
+    if (c == 'P' && i + 1 < aKonto.size() && aKonto[i + 1] == 'L') {
+      ++i;
+      continue;
+    }
+    if (c != ' ' && c != '-' && c != '/') konto[ile++] = c;
+  }
+  konto.resize(ile);
   return konto;
 }
 
@@ -45,6 +60,12 @@ TWinienMa StronaZnaku(std::string_view aZnak) {
   const char znak = DuzaAscii(ZnakNa(aZnak, 1));
   if (znak == 'R') return DuzaAscii(ZnakNa(aZnak, 2)) == 'D' ? wmKredyt : wmDebet;
   return znak == 'C' ? wmKredyt : wmDebet;
+}
+
+TWinienMa StronaZnaku(std::string_view aTekst, long long aPoz) {
+  if (aPoz < 1) aPoz = 1;
+  const auto od = static_cast<std::size_t>(aPoz - 1);
+  return StronaZnaku(od < aTekst.size() ? aTekst.substr(od) : std::string_view());
 }
 
 std::string ZaZnakiem(std::string_view aTekst, long long aPoz) {
@@ -67,50 +88,137 @@ std::string DataKsiegowania61(std::string_view aTekst61) {
 }
 
 std::string KwotaOperZR(std::string_view aLinia, bool aTylkoN) {
-  std::string kwota = ZaZnakiemStrony(TekstZa(aLinia, ":61:"));
+  // Read in place: the amount is the only text made.
+  const std::string_view tekst61 = Tekst61(aLinia);
+  const long long poz = ZnakNa(tekst61, 11) == 'R' || ZnakNa(tekst61, 11) == 'r' ? 13 : 12;
+  std::string_view kwota = static_cast<std::size_t>(poz) <= tekst61.size() ? tekst61.substr(poz - 1) : std::string_view();
   const char pierwszy = ZnakNa(kwota, 1);
-  if (aTylkoN ? pierwszy == 'N' : (pierwszy != '\0' && (pierwszy < '0' || pierwszy > '9'))) kwota.erase(0, 1);
-  kwota = KwotaDoPrzecinka(kwota);
-  UsunZnakiWiodace(kwota, '0');
-  return kwota;
+  if (aTylkoN ? pierwszy == 'N' : (pierwszy != '\0' && (pierwszy < '0' || pierwszy > '9'))) kwota.remove_prefix(1);
+  kwota = KwotaDoPrzecinkaWidok(kwota);
+  // Leading zeros go, all of them when nothing else is there.
+  std::size_t zera = 0;
+  while (zera + 1 < kwota.size() && kwota[zera] == '0') ++zera;
+  kwota.remove_prefix(zera);
+  if (kwota == "0") kwota = {};
+  return std::string(kwota);
+}
+
+std::string_view PodpoleWidok(std::string_view aTekst, std::string_view aSep, std::string_view aKod) {
+  const std::string znacznik = std::string(aSep) + std::string(aKod);
+  if (aSep.empty() || !ZawieraTekst(aTekst, znacznik)) return {};
+  // The value found as TekstZa finds it, cut as Utnij cuts it.
+  const std::string_view wartosc = aTekst.substr(PozycjaTekstu(znacznik, aTekst) - 1 + znacznik.size());
+  if (!ZawieraTekst(wartosc, aSep)) return wartosc;
+  return wartosc.substr(0, PozycjaTekstu(aSep, wartosc) - 1);
 }
 
 std::string Podpole(std::string_view aTekst, std::string_view aSep, std::string_view aKod) {
-  const std::string znacznik = std::string(aSep) + std::string(aKod);
-  if (aSep.empty() || !ZawieraTekst(aTekst, znacznik)) return {};
-  return Utnij(TekstZa(aTekst, znacznik), aSep);
+  return std::string(PodpoleWidok(aTekst, aSep, aKod));
+}
+
+void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
+  if (!RowneKrotkie(aSep, fSep)) {
+    fSep.assign(aSep);
+    fJednymPrzejsciem = fSep.size() == 1 && ZnakBezWielkosci(fSep[0]);
+  }
+  fLinia = aLinia.data() != nullptr ? aLinia : std::string_view("", 0);
+  fJest[0] = fJest[1] = 0;
+  fOstatni = -1;
+  const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };
+  if (!fJednymPrzejsciem) {
+    // The last code as the marker search sees it.
+    for (std::size_t p = fSep.empty() ? std::string_view::npos : fLinia.find(fSep); p != std::string_view::npos;
+         p = fLinia.find(fSep, p + 1)) {
+      const std::size_t k = p + fSep.size();
+      if (k + 2 <= fLinia.size() && cyfra(fLinia[k]) && cyfra(fLinia[k + 1]))
+        fOstatni = (fLinia[k] - '0') * 10 + (fLinia[k + 1] - '0');
+    }
+    return;
+  }
+  const char sep = fSep[0];
+  const char* const poczatek = fLinia.data();
+  const char* const koniec = poczatek + fLinia.size();
+  const auto nastepny = [&](const char* p) {
+    return static_cast<const char*>(std::memchr(p, sep, static_cast<std::size_t>(koniec - p)));
+  };
+  for (const char* p = nastepny(poczatek); p != nullptr;) {
+    const char* const dalej = p + 1 < koniec ? nastepny(p + 1) : nullptr;
+    if (koniec - p >= 3 && cyfra(p[1]) && cyfra(p[2])) {
+      const int kod = (p[1] - '0') * 10 + (p[2] - '0');
+      fOstatni = kod;
+      if (!Jest(kod)) {
+        fJest[kod >> 6] |= std::uint64_t{1} << (kod & 63);
+        // The value ends at the next separator, even one of the code's own
+        // digits when the separator is a digit.
+        const char* od = p + 3;
+        const char* do_ = dalej != nullptr && dalej >= od ? dalej : (od < koniec ? nastepny(od) : nullptr);
+        fOd[kod] = static_cast<std::uint32_t>(od - poczatek);
+        fDo[kod] = static_cast<std::uint32_t>((do_ ? do_ : koniec) - poczatek);
+      }
+    }
+    p = dalej;
+  }
+}
+
+bool TPodpolaLinii::JestZnacznik(int aKod) const {
+  const char kod[2] = {static_cast<char>('0' + aKod / 10), static_cast<char>('0' + aKod % 10)};
+  return !fSep.empty() && ZawieraTekst(fLinia, fSep + std::string(kod, 2));
+}
+
+std::string_view TPodpolaLinii::WartoscZnacznika(int aKod) const {
+  const char kod[2] = {static_cast<char>('0' + aKod / 10), static_cast<char>('0' + aKod % 10)};
+  return PodpoleWidok(fLinia, fSep, std::string_view(kod, 2));
+}
+
+std::string WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep, int aKod) {
+  if (aPodpola.Czyta(aLinia)) return std::string(aPodpola.Wartosc(aKod));
+  TPodpolaLinii podpola;
+  podpola.Czytaj(aLinia, aSep);
+  return std::string(podpola.Wartosc(aKod));
 }
 
 void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initializer_list<const char*> aKody,
                    std::string& aCel) {
-  for (const char* kod : aKody) aCel += Podpole(aLinia, aSep, kod);
+  const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };
+  const auto dwieCyfry = [&](const char* k) { return cyfra(k[0]) && cyfra(k[1]) && k[2] == '\0'; };
+  bool wszystkie = true;
+  for (const char* kod : aKody) wszystkie = wszystkie && dwieCyfry(kod);
+  if (!wszystkie) {
+    for (const char* kod : aKody) aCel += PodpoleWidok(aLinia, aSep, kod);
+    return;
+  }
+  TPodpolaLinii podpola;
+  podpola.Czytaj(aLinia, aSep);
+  for (const char* kod : aKody) aCel += podpola.Wartosc((kod[0] - '0') * 10 + (kod[1] - '0'));
 }
 
-bool TOtwartePodpole::Kontynuacja(std::string_view aLinia, std::string_view aSep) {
-  return !aSep.empty() && aLinia.substr(0, aSep.size()) != aSep && ZnakNa(aLinia, 1) != ':';
-}
-
-TOtwartePodpole::TCiagDalszy TOtwartePodpole::CiagDalszy(std::string_view aLinia, std::string_view aSep) const {
-  if (fKod.empty() || !Kontynuacja(aLinia, aSep)) return {};
+TOtwartePodpole::TCiagDalszy TOtwartePodpole::Dalszy(std::string_view aLinia, std::string_view aSep) const {
   std::string reszta = Utnij(aLinia, aSep);
   if (reszta.find_first_not_of(' ') == std::string::npos) return {};
-  return {fKod, std::move(reszta)};
+  return {std::string{static_cast<char>('0' + fKod / 10), static_cast<char>('0' + fKod % 10)}, std::move(reszta)};
 }
 
 void TOtwartePodpole::PoLinii(std::string_view aLinia, std::string_view aSep) {
   if (aSep.empty()) return;
-  std::string ostatni;
-  for (std::size_t p = aLinia.rfind(aSep); p != std::string_view::npos && ostatni.empty();
-       p = p == 0 ? std::string_view::npos : aLinia.rfind(aSep, p - 1)) {
-    const std::string kod = Kopiuj(aLinia, static_cast<long long>(p + aSep.size()) + 1, 2);
-    if (kod.size() == 2 && TylkoCyfry(kod) == kod) ostatni = kod;
+  const auto cyfra = [](char c) { return c >= '0' && c <= '9'; };
+  const auto nastepny = [&](std::size_t aOd) {
+    if (aSep.size() != 1) return aLinia.find(aSep, aOd);
+    if (aOd >= aLinia.size()) return std::string_view::npos;
+    const void* p = std::memchr(aLinia.data() + aOd, aSep[0], aLinia.size() - aOd);
+    return p ? static_cast<std::size_t>(static_cast<const char*>(p) - aLinia.data()) : std::string_view::npos;
+  };
+  int ostatni = -1;
+  for (std::size_t p = nastepny(0); p != std::string_view::npos; p = nastepny(p + 1)) {
+    const std::size_t k = p + aSep.size();
+    if (k + 2 <= aLinia.size() && cyfra(aLinia[k]) && cyfra(aLinia[k + 1]))
+      ostatni = (aLinia[k] - '0') * 10 + (aLinia[k + 1] - '0');
   }
-  if (!ostatni.empty() || !Kontynuacja(aLinia, aSep)) fKod = ostatni;
+  if (ostatni >= 0 || !Kontynuacja(aLinia, aSep)) fKod = ostatni;
 }
 
-void DopiszCiagDalszy(const TOtwartePodpole::TCiagDalszy& aCiag, std::string& aOpis, std::string& aNazwa) {
-  if (aCiag.kod >= "20" && aCiag.kod <= "25") aOpis += aCiag.tekst;
-  if (aCiag.kod == "32" || aCiag.kod == "33") aNazwa += aCiag.tekst;
+void TOtwartePodpole::PoLinii(const TPodpolaLinii& aPodpola) {
+  if (aPodpola.Sep().empty()) return;
+  if (aPodpola.Ostatni() >= 0 || !Kontynuacja(aPodpola.Linia(), aPodpola.Sep())) fKod = aPodpola.Ostatni();
 }
 
 TmMT940ZbieraneSzczegoly::TmMT940ZbieraneSzczegoly(IWlasciciel& aOwner, TLaczenieLinii aLaczenie)
@@ -135,10 +243,10 @@ std::string TmMT940StalePozycje::PobierzNrKonta(const std::string& aLinia) {
 std::string TmMT940StalePozycje::PobierzWalute(const std::string& aLinia) { return Kopiuj(aLinia, 13, 3); }
 std::string TmMT940StalePozycje::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(aLinia, 7, 6); }
 std::string TmMT940StalePozycje::PobierzDateOper(const std::string& aLinia) {
-  return DataKsiegowania61(TekstZa(aLinia, ":61:"));
+  return DataKsiegowania61(Tekst61(aLinia));
 }
 TWinienMa TmMT940StalePozycje::PobierzStroneOper(const std::string& aLinia) {
-  return StronaZnaku(Kopiuj(aLinia, POZ_ZNAKU_STRONY));
+  return StronaZnaku(aLinia, POZ_ZNAKU_STRONY);
 }
 std::string TmMT940StalePozycje::PobierzKursOper(const std::string&) { return "1"; }
 
@@ -149,7 +257,7 @@ std::string TPodpola::PobierzNrWyciagu(const std::string& aLinia) { return Tekst
 std::string TPodpola::PobierzNrKonta(const std::string& aLinia) { return UsunWszystko(TekstZa(aLinia, ":25:"), " "); }
 std::string TPodpola::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
 std::string TPodpola::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
-std::string TPodpola::PobierzDateOper(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":61:"), 1, 6); }
+std::string TPodpola::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
 std::string TPodpola::PobierzKursOper(const std::string&) { return "1"; }
 std::string TPodpola::PobierzNrBankuOd(const std::string& aLinia) { return TekstZa(aLinia, "<30"); }
 std::string TPodpola::PobierzIdentKontaOd(const std::string& aLinia) { return TekstZa(aLinia, "<31"); }

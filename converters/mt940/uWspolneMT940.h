@@ -4,13 +4,20 @@
 // and the collecting of an operation's details lines for the dialects that
 // take them apart only when the operation is written.
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "core/mt940Base.h"
+#include "core/uTekst.h"
 
 // --- Pieces of text ----------------------------------------------------------
+
+// Equal texts; a separator of one character compared as a character.
+inline bool RowneKrotkie(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.size() != 1 ? a == b : a[0] == b[0]);
+}
 
 // The value up to the first separator, or the whole value without one.
 std::string Utnij(std::string_view aWartosc, std::string_view aSep);
@@ -33,11 +40,16 @@ std::string KontoBezPL(std::string_view aKonto);
 
 // --- The ":61:" line -------------------------------------------------------
 
+// The :61: text: what follows the tag on the line (a view into it).
+inline std::string_view Tekst61(std::string_view aLinia) { return TekstZaWidok(aLinia, ":61:"); }
+
 // The side of the debit/credit mark that aZnak starts with: C is money in,
 // D money out; a reversal turns the side round, so RC (a credit taken back)
 // is money out and RD (a debit taken back) money in. Letter case is ignored;
 // any other mark counts as money out.
 TWinienMa StronaZnaku(std::string_view aZnak);
+// The same for the mark at the 1-based position aPoz of aTekst.
+TWinienMa StronaZnaku(std::string_view aTekst, long long aPoz);
 // What follows the debit/credit mark that stands at position aPoz of a :61:
 // text (or line): from aPoz + 1, or from aPoz + 2 after a reversal mark "R"
 // in either letter case. Everything a dialect reads at a fixed place after
@@ -63,10 +75,82 @@ std::string KwotaOperZR(std::string_view aLinia, bool aTylkoN);
 // up to the next separator. Empty when the marker is absent (letter case as
 // written) or there is no separator.
 std::string Podpole(std::string_view aTekst, std::string_view aSep, std::string_view aKod);
+std::string_view PodpoleWidok(std::string_view aTekst, std::string_view aSep, std::string_view aKod);
+
+// The two-digit sub-fields of one details line, taken apart in one pass:
+// each value as Podpole reads it (the first occurrence of its code, up to
+// the next separator). The values are views into the line, which must
+// outlive their reading.
+class TPodpolaLinii {
+ public:
+  void Czytaj(std::string_view aLinia, std::string_view aSep);
+  // Holds this very text (the same characters at the same place).
+  bool Czyta(std::string_view aLinia) const {
+    return fLinia.data() != nullptr && aLinia.data() == fLinia.data() && aLinia.size() == fLinia.size();
+  }
+  void Zapomnij() { fLinia = {}; }
+  bool Jest(int aKod) const {
+    return fJednymPrzejsciem ? ((fJest[aKod >> 6] >> (aKod & 63)) & 1) != 0 : JestZnacznik(aKod);
+  }
+  std::string_view Wartosc(int aKod) const {
+    if (!fJednymPrzejsciem) return WartoscZnacznika(aKod);
+    if (!Jest(aKod)) return {};
+    return std::string_view(fLinia.data() + fOd[aKod], fDo[aKod] - fOd[aKod]);
+  }
+  // Which of the codes 0 to 63 (bit n for code n) the line holds, when the
+  // pass found them; all bits set when it did not look.
+  std::uint64_t Kody0do63() const { return fJednymPrzejsciem ? fJest[0] : ~std::uint64_t{0}; }
+  // The code of the last sub-field that starts on the line; -1 for none.
+  int Ostatni() const { return fOstatni; }
+  std::string_view Linia() const { return fLinia; }
+  std::string_view Sep() const { return fSep; }
+
+ private:
+  bool JestZnacznik(int aKod) const;
+  std::string_view WartoscZnacznika(int aKod) const;
+  std::string_view fLinia;
+  std::string fSep;
+  // A separator of one character without letter case: the values are
+  // found in the pass; any other is looked for code by code, as Podpole does.
+  bool fJednymPrzejsciem = false;
+  std::uint64_t fJest[2] = {0, 0};
+  std::uint32_t fOd[100], fDo[100];
+  int fOstatni = -1;
+};
+
+// A details line taken apart for as long as it is being read: the hooks
+// asked meanwhile for a value of this very line find it there.
+class TCzytanePodpola {
+ public:
+  TCzytanePodpola(TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep) : fPodpola(aPodpola) {
+    fPodpola.Czytaj(aLinia, aSep);
+  }
+  ~TCzytanePodpola() { fPodpola.Zapomnij(); }
+  TCzytanePodpola(const TCzytanePodpola&) = delete;
+  TCzytanePodpola& operator=(const TCzytanePodpola&) = delete;
+
+ private:
+  TPodpolaLinii& fPodpola;
+};
+
+// The value of a two-digit sub-field of aLinia: from aPodpola when it is
+// reading that line, else found anew.
+std::string WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep, int aKod);
+
 // Appends to aCel the values of the sub-fields of aKody present in the line,
 // in the order given, with nothing between them.
 void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initializer_list<const char*> aKody,
                    std::string& aCel);
+template <int... Kody>
+void DopiszPodpola(const TPodpolaLinii& aPodpola, std::string& aCel) {
+  // Most lines hold none of the codes asked for, or one or two.
+  constexpr std::uint64_t szukane = ((Kody < 64 ? std::uint64_t{1} << (Kody & 63) : ~std::uint64_t{0}) | ...);
+  if ((szukane & aPodpola.Kody0do63()) == 0) return;
+  const auto dopisz = [&](int aKod) {
+    if (const std::string_view wartosc = aPodpola.Wartosc(aKod); !wartosc.empty()) aCel.append(wartosc);
+  };
+  (dopisz(Kody), ...);
+}
 
 // --- A sub-field value wrapped onto the next details line ---------------------
 
@@ -78,20 +162,31 @@ class TOtwartePodpole {
     std::string kod;    // empty: the line continues nothing
     std::string tekst;  // up to the line's first separator, never blank
   };
-  TCiagDalszy CiagDalszy(std::string_view aLinia, std::string_view aSep) const;
+  TCiagDalszy CiagDalszy(std::string_view aLinia, std::string_view aSep) const {
+    if (fKod < 0 || !Kontynuacja(aLinia, aSep)) return {};
+    return Dalszy(aLinia, aSep);
+  }
   // After a line is read: the last sub-field that starts on it stays open; a
   // continuation line that starts none leaves the open one open.
   void PoLinii(std::string_view aLinia, std::string_view aSep);
-  void Zamknij() { fKod.clear(); }
+  void PoLinii(const TPodpolaLinii& aPodpola);
+  void Zamknij() { fKod = -1; }
 
  private:
-  static bool Kontynuacja(std::string_view aLinia, std::string_view aSep);
-  std::string fKod;
+  static bool Kontynuacja(std::string_view aLinia, std::string_view aSep) {
+    return !aSep.empty() && !RowneKrotkie(aLinia.substr(0, aSep.size()), aSep) && (aLinia.empty() || aLinia[0] != ':');
+  }
+  TCiagDalszy Dalszy(std::string_view aLinia, std::string_view aSep) const;
+  int fKod = -1;  // the code of the open sub-field; -1 for none
 };
 
 // A continued value in the usual MultiCash layout: sub-fields 20 to 25 are
 // the description, 32 and 33 the name.
-void DopiszCiagDalszy(const TOtwartePodpole::TCiagDalszy& aCiag, std::string& aOpis, std::string& aNazwa);
+inline void DopiszCiagDalszy(const TOtwartePodpole::TCiagDalszy& aCiag, std::string& aOpis, std::string& aNazwa) {
+  if (aCiag.kod.empty()) return;
+  if (aCiag.kod >= "20" && aCiag.kod <= "25") aOpis += aCiag.tekst;
+  if (aCiag.kod == "32" || aCiag.kod == "33") aNazwa += aCiag.tekst;
+}
 
 // --- Dialects that read the details when the operation is written -----------
 

@@ -13,6 +13,8 @@ TEST(Kwota, ParsujeDokladnieIZaokraglaPolowkiDoParzystej) {
       {"0,000250001", 3},      {"1,23455", 12346},      {"1,23445", 12344},     {"-0,00015", -2},
       {",5", 5000},            {"5,", 50000},           {"1E3", 10000000},      {"1,5E-2", 150},
       {"000123,4", 1234000},   {"922337203685477,5807", INT64_MAX},
+      // Fourteen digits before the decimals add up at once, more take the long way.
+      {"99999999999999,9999", 999999999999999999}, {"123456789012345,6789", 1234567890123456789},
   };
   for (const auto& p : przypadki) {
     const auto k = ParsujKwote(p.tekst);

@@ -19,6 +19,7 @@ class TDialektTestowy : public TmMT940Base {
   using TmMT940Base::TmMT940Base;
   int fSzczegoly = 0;
   bool fRzucNaLinii = false;
+  std::string fKurs = "1";
 
  protected:
   std::string PobierzNrKonta(const std::string& l) override { return TekstZa(l, ":25:"); }
@@ -36,7 +37,7 @@ class TDialektTestowy : public TmMT940Base {
     return ZnakNa(TekstZa(l, ":61:"), 7) == 'C' ? wmKredyt : wmDebet;
   }
   std::string PobierzKwoteOper(const std::string& l) override { return KwotaDoPrzecinka(Kopiuj(TekstZa(l, ":61:"), 8)); }
-  std::string PobierzKursOper(const std::string&) override { return "1"; }
+  std::string PobierzKursOper(const std::string&) override { return fKurs; }
   void PrzetworzSzczegoly(const std::string& l) override {
     if (fRzucNaLinii && ZawieraTekst(l, "BOOM")) throw EBlad("zepsuta linia");
     ++fSzczegoly;
@@ -152,6 +153,46 @@ TEST(SilnikMT940, BlednaDataOtwarciaDajeDwaWpisyIPustePola) {
   EXPECT_NE(r[1].find("Błąd w konwersji daty w linni 1, typ Data zamknięcia"), std::string::npos);
 }
 
+// Each operation carries its statement's fields, and what of them does not
+// convert is reported for each operation; the next statement brings its own.
+TEST(SilnikMT940, PolaWyciaguWKazdejOperacji) {
+  const TWynik w = Konwertuj(
+      ":25:11222222223333333333333333\r\n:28C:A/1\r\n:60F:C179901PLN0,00\r\n"
+      ":61:170315C1,00NTRF\r\n:61:170316C2,00NTRF\r\n:62F:C170316PLN3,00\r\n"
+      ":25:11444444443333333333333333\r\n:28C:2\r\n:60F:C170317PLN0,00\r\n:61:170317D1,00NTRF\r\n:62F:D170317PLN1,00\r\n");
+  ASSERT_EQ(w.linie.size(), 3u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(std::vector<std::string>(w.linie[i].begin(), w.linie[i].begin() + 8),
+              (std::vector<std::string>{"", "", "0", "", "", "22222222", "", "0"}));
+  }
+  EXPECT_EQ(std::vector<std::string>(w.linie[2].begin(), w.linie[2].begin() + 8),
+            (std::vector<std::string>{"2017-03-17", "2017-03-17", "2", "", "", "44444444", "", "0"}));
+  ASSERT_EQ(w.raporty.size(), 1u);
+  const auto& r = w.raporty[0];
+  ASSERT_EQ(r.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const std::string lp = i < 3 ? "1" : "2";
+    const char* typ[] = {"daty w linni " , "daty w linni ", "liczby całkowitej w linni "};
+    const char* etykieta[] = {", typ Data otwarcia", ", typ Data zamknięcia", ", typ Numer wyciągu"};
+    EXPECT_NE(r[i].find(std::string("Błąd w konwersji ") + typ[i % 3] + lp + etykieta[i % 3]), std::string::npos) << r[i];
+  }
+}
+
+// A rate that does not convert is 0 in every operation and reported for each.
+TEST(SilnikMT940, BlednyKursWKazdejOperacji) {
+  const TWynik w = Konwertuj(NAGLOWEK + ":61:170315C1,00NTRF\r\n:61:170316C2,00NTRF\r\n:62F:C170316PLN13,00\r\n",
+                             [](TDialektTestowy& d) { d.fKurs = "1,0x"; });
+  ASSERT_EQ(w.linie.size(), 2u);
+  EXPECT_EQ(w.linie[0][13], "0");
+  EXPECT_EQ(w.linie[1][13], "0");
+  ASSERT_EQ(w.raporty.size(), 1u);
+  std::vector<std::string> kursy;
+  for (const auto& r : w.raporty[0])
+    if (r.find("Kurs oper.") != std::string::npos) kursy.push_back(r.substr(r.find("Błąd")));
+  EXPECT_EQ(kursy, (std::vector<std::string>{"Błąd w konwersji liczby zmiennoprzecinkowej w linni 1, typ Kurs oper.",
+                                             "Błąd w konwersji liczby zmiennoprzecinkowej w linni 2, typ Kurs oper."}));
+}
+
 TEST(SilnikMT940, ZadnaOperacjaNieGinieBezSaldaZamkniecia) {
   // The file ends, and a statement is followed by the next ":25:", without a closing balance.
   const TWynik w = Konwertuj(":25:11222222223333333333333333\r\n:28C:1\r\n:60F:C170301PLN0,00\r\n"
@@ -201,13 +242,19 @@ TEST(SilnikMT940, PrzerwanieToPorazkaBezOczekujacejOperacji) {
   const TWynik w = Konwertuj(NAGLOWEK + ":61:170315C1,00NTRF\r\n", {}, &wlasciciel);
   EXPECT_FALSE(w.wynik);
   EXPECT_TRUE(w.linie.empty());
-  EXPECT_EQ(wlasciciel.fKroki, 1);  // the progress step of the aborted line
+  EXPECT_EQ(wlasciciel.fKroki, 0);  // nothing was read
 }
 
-TEST(SilnikMT940, KazdaLiniaKrokiemPostepu) {
-  TWlascicielCichy wlasciciel;
-  Konwertuj(NAGLOWEK + ":61:170315C1,00NTRF\r\n:62F:C0", {}, &wlasciciel);
-  EXPECT_EQ(wlasciciel.fKroki, 6);
+// The progress moves after every line to the bytes read so far, breaks
+// included, and ends at the file's size.
+TEST(SilnikMT940, PostepPoKazdejLiniiDoRozmiaruPliku) {
+  const std::string tresc = NAGLOWEK + ":61:170315C1,00NTRF\n:62F:C0\r";
+  for (const std::string& plik : {tresc, tresc + "\n", tresc + "-"}) {
+    TWlascicielCichy wlasciciel;
+    Konwertuj(plik, {}, &wlasciciel);
+    EXPECT_EQ(wlasciciel.fKroki, plik.back() == '-' ? 7 : 6);
+    EXPECT_EQ(wlasciciel.fPostep, static_cast<long long>(plik.size()));
+  }
 }
 
 TEST(SilnikMT940, PlikiOkSprawdzaWejscieIWyjscie) {

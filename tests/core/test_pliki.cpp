@@ -83,7 +83,7 @@ TEST(PlikTekstowy, KoncaLiniiCrLfLfIPojedynczyCr) {
 
 TEST(PlikTekstowy, DlugaLiniaPrzezGraniceBufora) {
   TKatalogTymczasowy tmp;
-  const std::string dluga(200000, 'x');
+  const std::string dluga(2 * TCzytnikLinii::ROZMIAR_BLOKU + 5, 'x');
   Zapisz(tmp / "w.txt", dluga + "\r\n" + std::string(65535, 'y') + "\r\nz");
   TCzytnikLinii czytnik(tmp / "w.txt");
   std::string l;
@@ -94,6 +94,33 @@ TEST(PlikTekstowy, DlugaLiniaPrzezGraniceBufora) {
   ASSERT_TRUE(czytnik.CzytajLinie(l));
   EXPECT_EQ(l, "z");
   EXPECT_FALSE(czytnik.CzytajLinie(l));
+}
+
+// A break that a block boundary cuts: a CR as the block's last byte is one
+// break with the LF after it, or a break of its own before other text. The
+// position counts each line with its break.
+TEST(PlikTekstowy, LamanieNaGranicyBlokuIPozycja) {
+  TKatalogTymczasowy tmp;
+  const std::size_t B = TCzytnikLinii::ROZMIAR_BLOKU;
+  for (const std::size_t dlugosc : {B - 2, B - 1, B, B + 1}) {
+    for (const std::string lamanie : {"\r\n", "\r", "\n"}) {
+      SCOPED_TRACE(std::to_string(dlugosc) + " " + std::to_string(lamanie.size()));
+      const std::string tresc = std::string(dlugosc, 'x') + lamanie + "y" + lamanie + "z";
+      Zapisz(tmp / "w.txt", tresc);
+      TCzytnikLinii czytnik(tmp / "w.txt");
+      EXPECT_EQ(czytnik.Rozmiar(), static_cast<long long>(tresc.size()));
+      std::vector<std::string> linie;
+      std::vector<long long> pozycje;
+      for (std::string_view l; czytnik.CzytajLinie(l);) {
+        linie.emplace_back(l);
+        pozycje.push_back(czytnik.Pozycja());
+      }
+      const auto po = [&](std::size_t n) { return static_cast<long long>(n); };
+      EXPECT_EQ(linie, (std::vector<std::string>{std::string(dlugosc, 'x'), "y", "z"}));
+      EXPECT_EQ(pozycje, (std::vector<long long>{po(dlugosc + lamanie.size()), po(dlugosc + 2 * lamanie.size() + 1),
+                                                 po(tresc.size())}));
+    }
+  }
 }
 
 TEST(PlikiRachunkow, KolejnoscPierwszegoWystapieniaICrLf) {

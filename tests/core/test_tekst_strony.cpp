@@ -33,6 +33,34 @@ TEST(StronyKodowe, KonwersjaZachowujeDlugoscIZnakiSpozaTabeli) {
   EXPECT_EQ(Cp852NaCp1250(KonwertujZnaki("\x86\x92", kzMazovia, kzCp852)), "\xB9\xB3");  // ął
 }
 
+// Into a buffer kept from line to line, also the buffer's own line, whatever
+// the length: each byte as the table's first row that holds it says.
+TEST(StronyKodowe, KonwersjaDoBuforaIWMiejscu) {
+  std::string wszystkie;
+  for (int b = 0; b < 256; ++b) wszystkie.push_back(static_cast<char>(b));
+  for (int z = 0; z < 4; ++z) {
+    for (int na = 0; na < 4; ++na) {
+      std::string oczekiwany = wszystkie;
+      for (char& c : oczekiwany) {
+        for (const auto& wiersz : TabelaZnakowPL) {
+          if (wiersz[static_cast<std::size_t>(z)] == static_cast<std::uint8_t>(c)) {
+            c = static_cast<char>(wiersz[static_cast<std::size_t>(na)]);
+            break;
+          }
+        }
+      }
+      std::string bufor = "dłuższa poprzednia linia, która zostawia pamięć w buforze ......................................"
+                          "..................................................................................................."
+                          "...................................................................................................";
+      KonwertujZnaki(wszystkie, z, na, bufor);
+      EXPECT_EQ(bufor, oczekiwany) << z << " -> " << na;
+      bufor = wszystkie.substr(0x80, 43);
+      KonwertujZnaki(bufor, z, na, bufor);
+      EXPECT_EQ(bufor, oczekiwany.substr(0x80, 43)) << z << " -> " << na << " w miejscu";
+    }
+  }
+}
+
 TEST(StronyKodowe, Utf8NaCp1250ZastepujeNieznaneZnakiPytajnikiem) {
   EXPECT_EQ(Utf8NaCp1250("Zażółć"), "Za\xBF\xF3\xB3\xE6");
   EXPECT_EQ(Utf8NaCp1250("αβ"), "??");
@@ -52,6 +80,12 @@ TEST(StronyKodowe, WielkieLiteryZPolskimi) {
   EXPECT_EQ(DuzeLiteryAscii("pln\xB9"), "PLN\xB9");
 }
 
+TEST(Tekst, ZnakBezWielkosci) {
+  for (const char c : {':', '?', '~', '<', '1', ' '}) EXPECT_TRUE(ZnakBezWielkosci(c)) << c;
+  for (const std::string& c : {std::string("a"), std::string("A"), Utf8NaCp1250("ł"), Utf8NaCp1250("Ż")})
+    EXPECT_FALSE(ZnakBezWielkosci(c[0])) << c;
+}
+
 TEST(Tekst, ZnacznikiWLinii) {
   struct {
     const char* tekst;
@@ -65,6 +99,9 @@ TEST(Tekst, ZnacznikiWLinii) {
       {"Nazwa: x", "NAZWA:", " x", ""},  // letter case ignored
       {"abcdef", "XY", "bcdef", ""},      // absent: the text from position m
       {"", ":25:", "", ""},
+      {"a:6:61x:61:", ":61:", "", "a:6:61x"},  // false starts, the marker at the very end
+      {"?2?2?20x", "?20", "x", "?2?2"},
+      {"::28c:5", ":28C:", "5", ":"},  // the letters after a colon still ignore case
   };
   for (const auto& p : przypadki) {
     EXPECT_EQ(TekstZa(p.tekst, p.znacznik), p.za) << p.tekst;

@@ -34,8 +34,6 @@ std::string WyciagBgz() {
       ":62F:C240306PLN2129,75\r\n");
 }
 
-int LiniiWyciaguBgz() { return 18; }
-
 // Worked out field by field from the BGŻ layout: the n-th "?" field of the
 // details (pieces of missing fields stay empty, the spaces between them stay),
 // the closing balance no part of the details, the bank code from

@@ -66,4 +66,3 @@ void GdyModalne(QObject* aKontekst, std::function<void(T*)> aDzialanie) {
 // operations, and the import file it converts into.
 std::string WyciagBgz();
 std::string ImportBgz();
-int LiniiWyciaguBgz();

@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 #include "core/uPliki.h"
 #include "gui/oTestFormatu.h"
@@ -57,13 +58,38 @@ class TestPrzebieguOkna : public QObject {
 
     QCOMPARE(Odczytaj(s.fWyjscie), ImportBgz());
     QVERIFY(s.fKomunikaty.Powiedzial("Konwersja zakończona sukcesem."));
-    QCOMPARE(s.fNajwiekszyPostep, LiniiWyciaguBgz());
-    QCOMPARE(s.fOkno->ProgressBar1->maximum(), LiniiWyciaguBgz());
+    // The range is the statement's bytes; the bar goes all the way.
+    QCOMPARE(s.fOkno->ProgressBar1->maximum(), static_cast<int>(WyciagBgz().size()));
+    QCOMPARE(s.fNajwiekszyPostep, s.fOkno->ProgressBar1->maximum());
     // The names in the boxes were stored for the run, which kept its copy of the input.
     QCOMPARE(s.fUstawienia.PlikFrom(), s.fWejscie);
     QCOMPARE(s.fUstawienia.PlikTo(), s.fWyjscie);
     QCOMPARE(Odczytaj(s.fTmp / "wyciag.bk1"), WyciagBgz());
     s.SprawdzBezczynne();
+  }
+
+  // A range of a large file's bytes moves the bar once per division, not on
+  // every line; a range of lines moves it on every step, up to its end.
+  void pasekRuszaTylkoGdyZmieniaWartosc() {
+    TSrodowisko s;
+    s.fOkno->UstawPauzePostepu(0);
+    QProgressBar* pasek = s.fOkno->ProgressBar1;
+    std::vector<int> wartosci;
+    QObject::connect(pasek, &QProgressBar::valueChanged, [&](int aWartosc) { wartosci.push_back(aWartosc); });
+    const long long bajtow = 100'000'000;
+    s.fOkno->StartPostepu(bajtow);
+    wartosci.clear();
+    for (long long p = 0; p < bajtow; p += 37) s.fOkno->PostepDo(p);
+    s.fOkno->PostepDo(bajtow);
+    QCOMPARE(pasek->maximum(), 1000);
+    QCOMPARE(static_cast<int>(wartosci.size()), 1000);
+    QCOMPARE(wartosci.back(), 1000);
+
+    s.fOkno->StartPostepu(3);
+    wartosci.clear();
+    for (int i = 0; i < 5; ++i) s.fOkno->KrokPostepu();
+    QCOMPARE(wartosci, (std::vector<int>{1, 2, 3}));
+    s.fOkno->KoniecPostepu();
   }
 
   void odmowaWyjsciaNicNieUruchamia() {
@@ -88,7 +114,7 @@ class TestPrzebieguOkna : public QObject {
     s.fOkno->UstawOdstepZdarzen(0);  // every line lets the click through
     bool klikniety = false;
     QObject::connect(s.fOkno->ProgressBar1, &QProgressBar::valueChanged, [&](int aWartosc) {
-      if (aWartosc == 5 && !klikniety) {
+      if (aWartosc > 0 && !klikniety) {
         klikniety = true;
         QTimer::singleShot(0, s.fOkno->BB_Przerwij, &QPushButton::click);
       }
@@ -99,7 +125,7 @@ class TestPrzebieguOkna : public QObject {
     QCOMPARE(s.fKomunikaty.fKomunikaty.front().rodzaj, kPytanie);
     QCOMPARE(s.fKomunikaty.fKomunikaty.front().tekst, std::string("Czy przerwać przetwarzanie?"));
     if (odpowiedz) {
-      QVERIFY(s.fNajwiekszyPostep < 8);
+      QVERIFY(s.fNajwiekszyPostep < s.fOkno->ProgressBar1->maximum());
       QVERIFY(!Istnieje(s.fWyjscie));  // half an import file is never left behind
       QVERIFY(!Istnieje(s.fTmp / "wyciag.bk1"));
       QCOMPARE(Odczytaj(s.fWejscie), WyciagBgz());
@@ -108,7 +134,7 @@ class TestPrzebieguOkna : public QObject {
       QCOMPARE(s.fKomunikaty.fKomunikaty.back().rodzaj, kInformacja);
       QCOMPARE(s.fKomunikaty.fKomunikaty.back().tekst, std::string(TEKST_PRZERWANIA));
     } else {
-      QCOMPARE(s.fNajwiekszyPostep, LiniiWyciaguBgz());
+      QCOMPARE(s.fNajwiekszyPostep, s.fOkno->ProgressBar1->maximum());
       QCOMPARE(Odczytaj(s.fWyjscie), ImportBgz());
       QVERIFY(s.fKomunikaty.Powiedzial("Konwersja zakończona sukcesem."));
     }
@@ -129,7 +155,7 @@ class TestPrzebieguOkna : public QObject {
     bool zamkniete = true;
     bool proba = false;
     QObject::connect(s.fOkno->ProgressBar1, &QProgressBar::valueChanged, [&](int aWartosc) {
-      if (aWartosc == 3 && !proba) {
+      if (aWartosc > 0 && !proba) {
         proba = true;
         QTimer::singleShot(0, s.fOkno.get(), [&] { zamkniete = s.fOkno->close(); });
       }

@@ -34,7 +34,9 @@ TEST_F(Przebieg, SukcesZKopiamiIKomunikatem) {
   EXPECT_TRUE(kom.Powiedzial(TEKST_SUKCESU));
   EXPECT_EQ(okno.fStarty, 4);
   EXPECT_EQ(okno.fKonce, 4);
-  EXPECT_EQ(okno.fMaksimum, 29);  // progress range: the input's lines
+  // Progress range: the bytes of the last run's input ("v4" and its break appended), reached at the end.
+  EXPECT_EQ(okno.fMaksimum, static_cast<long long>(Odczytaj(DaneTestowe("bgz/wyciag.sta")).size()) + 4);
+  EXPECT_EQ(okno.fPostep, okno.fMaksimum);
 }
 
 // The success message says what was written: how many operations, into

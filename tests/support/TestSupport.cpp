@@ -96,6 +96,11 @@ void TOknoTestowe::KrokPostepu() {
   if (fPrzerwijPoKrokach >= 0 && fKroki >= fPrzerwijPoKrokach) fPrzerwij = true;
 }
 
+void TOknoTestowe::PostepDo(long long aPozycja) {
+  fPostep = aPozycja;
+  KrokPostepu();
+}
+
 void TOknoTestowe::StartPostepu(long long aIle) {
   fMaksimum = aIle;
   fPrzerwij = false;

@@ -83,6 +83,7 @@ class TOknoTestowe : public IOknoPrzebiegu {
  public:
   bool Przerwij() const override { return fPrzerwij; }
   void KrokPostepu() override;
+  void PostepDo(long long aPozycja) override;
   void PrzepuscZdarzenia() override { ++fZdarzenia; }
   int WybranaPozycja() const override { return fPozycja; }
   bool WielePlikowZaznaczone() const override { return fWielePlikow; }
@@ -101,6 +102,7 @@ class TOknoTestowe : public IOknoPrzebiegu {
   bool fPrzerwij = false;
   long long fPrzerwijPoKrokach = -1;  // sets the abort flag after that many steps
   long long fKroki = 0, fZdarzenia = 0, fMaksimum = -1;
+  long long fPostep = -1;  // where PostepDo moved the progress last
   int fWyboryPliku = 0, fStarty = 0, fKonce = 0;
 };
 
