@@ -20,6 +20,11 @@ PACKAGES_TEST += chromium chromium-driver python3-selenium
 # Sanitizers and fuzzing only (`make sanitize`, `make fuzz`): clang and its
 # runtime libraries, libFuzzer among them.
 PACKAGES_FUZZ := cmake ninja-build libgtest-dev clang libclang-rt-dev
+# The console program for Windows (`make windows`): Debian's mingw-w64 cross
+# compiler, zip to pack it; its tests (`make test-windows`) add GoogleTest's
+# sources, built with that compiler, and wine to run them.
+PACKAGES_WINDOWS := cmake ninja-build g++-mingw-w64-x86-64-posix zip
+PACKAGES_WINDOWS_TEST := googletest wine64
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMT940ZK_WERROR=ON -DMT940ZK_GUI=ON
 PROGRAMS := mt940zk-cli mt940zk
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -31,6 +36,19 @@ endif
 # The example's paths go into the settings file whole, so that `make gui`
 # finds them from any folder.
 PRZYKLAD := $(abspath $(BUILD))/przyklad
+
+# The Windows build: its own folder, the toolchain file of the project, no
+# window and no benchmarks. wine keeps its Windows (registry, drive C:) in a
+# prefix of its own inside that folder, made at its first start.
+BUILD_WIN ?= build-windows
+WIN_FLAGS ?= -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DMT940ZK_WERROR=ON \
+             -DMT940ZK_GUI=OFF -DMT940ZK_BENCH=OFF
+ifneq ($(CCACHE),)
+WIN_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)
+endif
+WINE        := /usr/lib/wine/wine64
+WINESERVER  := /usr/lib/wine/wineserver
+WINE_ENV     = WINEPREFIX=$(abspath $(BUILD_WIN))/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 
 # The sanitizer and fuzz build: clang, AddressSanitizer + UndefinedBehaviorSanitizer,
 # coverage for libFuzzer; no window, no benchmarks.
@@ -49,7 +67,7 @@ FUZZ_SEKUNDY ?= 60
 FUZZ_SEKUNDY_CI ?= 30
 
 .PHONY: all deps deps-run deps-fuzz configure configure-run programs build test run gui deb bench sanitize fuzz \
-        sanitize-fuzz clean
+        sanitize-fuzz deps-windows deps-windows-test windows test-windows clean
 
 all: build
 
@@ -151,5 +169,38 @@ fuzz: deps-fuzz $(BUILD_SAN)/build.ninja
 sanitize-fuzz: sanitize
 	$(MAKE) fuzz FUZZ_SEKUNDY=$(FUZZ_SEKUNDY_CI)
 
+deps-windows:
+	$(call zainstaluj,$(PACKAGES_WINDOWS))
+
+deps-windows-test:
+	$(call zainstaluj,$(PACKAGES_WINDOWS) $(PACKAGES_WINDOWS_TEST))
+
+# mt940zk-cli.exe for 64-bit Windows, with the C++ runtime linked in, packed
+# with the README into $(BUILD_WIN)/mt940zk-cli-windows.zip. A folder set up
+# with the tests builds the program just as well.
+windows: deps-windows
+	@[ -f $(BUILD_WIN)/build.ninja ] || \
+	  cmake -S . -B $(BUILD_WIN) -G Ninja $(WIN_FLAGS) -DMT940ZK_TESTS=OFF
+	cmake --build $(BUILD_WIN) --target mt940zk-cli
+	rm -f $(BUILD_WIN)/mt940zk-cli-windows.zip
+	zip -j -q -X $(BUILD_WIN)/mt940zk-cli-windows.zip $(BUILD_WIN)/mt940zk-cli.exe README.md
+	@echo "$(BUILD_WIN)/mt940zk-cli-windows.zip"
+
+# The unit tests of core, converters and shell built for Windows and run
+# under wine, the console program among them.
+test-windows: deps-windows-test windows
+	@grep -q '^MT940ZK_TESTS:BOOL=ON$$' $(BUILD_WIN)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD_WIN) -G Ninja $(WIN_FLAGS) -DMT940ZK_TESTS=ON
+	cmake --build $(BUILD_WIN)
+	@# The prefix is made once, before the suites start side by side.
+	@[ -d $(BUILD_WIN)/wine-prefix ] || { $(WINE_ENV) $(WINE) wineboot --init >$(BUILD_WIN)/wineboot.log 2>&1 && \
+	  $(WINE_ENV) $(WINESERVER) -w; }
+	@# wine's own services start with the first program and hold its output
+	@# open while they run: they are started here by a program without one,
+	@# and stay, with their server, until the tests end.
+	@$(WINE_ENV) $(WINESERVER) -p && $(WINE_ENV) $(WINE) cmd /c exit </dev/null >/dev/null 2>&1; \
+	  cd $(BUILD_WIN) && $(WINE_ENV) ctest --output-on-failure -j2; kod=$$?; \
+	  $(WINE_ENV) $(WINESERVER) -k; exit $$kod
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_WIN)

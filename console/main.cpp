@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uPlatforma.h"
 #include "core/uPliki.h"
 #include "core/uRozpoznanie.h"
 #include "core/uUslugi.h"
@@ -138,7 +139,8 @@ int Rozpoznaj(const std::string& aPlik) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> argumenty(argv, argv + argc);
+  PrzygotujKonsole();
+  const std::vector<std::string> argumenty = ArgumentyProgramu(argc, argv);
   for (std::size_t i = 1; i < argumenty.size(); ++i) {
     if (argumenty[i] == "--help" || argumenty[i] == "-?" || argumenty[i] == "/?") {
       PokazPomoc();

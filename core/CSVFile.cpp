@@ -44,7 +44,7 @@ bool TCsvFile::Run() {
   if (!plik) nieMozna(errno);
   // One block for the whole file, and one byte more for the end of the last row.
   std::error_code ec;
-  const auto rozmiar = std::filesystem::file_size(fSciezkaPlik, ec);
+  const auto rozmiar = std::filesystem::file_size(SciezkaFs(fSciezkaPlik), ec);
   if (!ec) fTekst.reserve(static_cast<std::size_t>(rozmiar) + 1);
   std::vector<char> bufor(1 << 16);
   std::size_t ile = 0;

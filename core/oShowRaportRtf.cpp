@@ -1,7 +1,6 @@
 #include "core/oShowRaportRtf.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
@@ -419,11 +418,11 @@ bool TfShowRaportRtf::SetForceHtml(const std::string& aForceHTML, const std::str
     return true;
   }
   if (aFromFileName.empty()) return true;
-  std::ifstream plik(aFromFileName, std::ios::binary);
-  if (!plik) return false;
-  std::ostringstream tresc;
-  tresc << plik.rdbuf();
-  fBuffHTML.push_back(tresc.str());
+  try {
+    fBuffHTML.push_back(CzytajPlik(aFromFileName));
+  } catch (const EBlad&) {
+    return false;
+  }
   return true;
 }
 

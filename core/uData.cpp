@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "core/uPlatforma.h"
+
 namespace {
 
 constexpr std::int64_t SEK_DOBY = 86400;
@@ -72,9 +74,7 @@ TSkladnikiDaty RozlozDate(TData aData) {
 }
 
 TData Teraz() {
-  const std::time_t t = std::time(nullptr);
-  std::tm lok{};
-  localtime_r(&t, &lok);
+  const std::tm lok = CzasLokalny(std::time(nullptr));
   return ZbudujDate(lok.tm_year + 1900, lok.tm_mon + 1, lok.tm_mday, lok.tm_hour, lok.tm_min,
                     lok.tm_sec > 59 ? 59 : lok.tm_sec)
       .value_or(TData{});

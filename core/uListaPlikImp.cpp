@@ -157,7 +157,7 @@ std::string NazwaPlikuKonta(const TPlikImp& aPlik) { return Cp1250NaUtf8(aPlik.N
 // This platform's own join: a folder written with "\" is one name here, and
 // its files belong inside it, not beside it under a longer name.
 std::string SciezkaPlikuKonta(const std::string& aKat, const TPlikImp& aPlik) {
-  return (std::filesystem::path(aKat) / NazwaPlikuKonta(aPlik)).string();
+  return TekstSciezki(SciezkaFs(aKat) / SciezkaFs(NazwaPlikuKonta(aPlik)));
 }
 
 std::string Skrot(const std::string& aKonto) {
@@ -206,10 +206,12 @@ void TListaPlikImp::Zapisz(const std::string& aKat) const {
 
 void SprawdzNazwePlikuKonta(const std::string& aNazwa) {
   bool dobra = !aNazwa.empty() && aNazwa != "." && aNazwa.find("..") == std::string::npos &&
-               aNazwa.find('/') == std::string::npos && aNazwa.find('\\') == std::string::npos;
+               aNazwa.find('/') == std::string::npos && aNazwa.find('\\') == std::string::npos &&
+               NazwaPlikuDozwolona(aNazwa);
   for (unsigned char c : aNazwa) dobra = dobra && c >= 32 && c != 127;
   if (!dobra)
     throw EBlad("Numer rachunku \"" + Cp1250NaUtf8(aNazwa) +
-                "\" nie może być nazwą pliku wynikowego (pusty, zawiera znaki \"/\", \"\\\", \"..\" lub znaki "
-                "sterujące). Pliki rachunków nie zostały zapisane w całości.");
+                "\" nie może być nazwą pliku wynikowego (pusty, zawiera znaki \"/\", \"\\\", \"..\", znaki "
+                "sterujące lub inne, których system nie przyjmuje w nazwie pliku). Pliki rachunków nie zostały "
+                "zapisane w całości.");
 }

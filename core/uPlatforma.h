@@ -2,12 +2,50 @@
 // What the program needs of the operating system where Windows and POSIX
 // differ: files opened by UTF-8 names, data pushed down to the disk, a file
 // replaced by another in one step, private temporary names, locks among
-// processes. Everything else uses the standard library. uPlatforma.cpp is
-// the POSIX side; a Windows side implements the same declarations.
+// processes, the command line, the console, the local time. Everything else
+// uses the standard library. uPlatforma.cpp holds what both sides share;
+// uPlatformaPosix.cpp and uPlatformaWindows.cpp are the two sides, and the
+// build takes the one of its system.
 
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
+
+// A path of the file system for a UTF-8 name, and the UTF-8 name of a path.
+// Every path made from a name of the program goes through these: on Windows
+// a path made from a plain string would read it in the ANSI code page.
+std::filesystem::path SciezkaFs(std::string_view aUtf8);
+std::string TekstSciezki(const std::filesystem::path& aSciezka);
+
+// The program's arguments as UTF-8, argument 0 first. On Windows they come
+// from the UTF-16 command line, whatever the ANSI code page holds.
+std::vector<std::string> ArgumentyProgramu(int argc, char** argv);
+// Lets UTF-8 texts on standard output and error read right in a console.
+void PrzygotujKonsole();
+
+// Broken-down local time of a moment.
+std::tm CzasLokalny(std::time_t aCzas);
+
+// A number of the running process (for names that must differ among processes).
+unsigned long IdProcesu();
+
+// The folder of this user's own settings: $XDG_CONFIG_HOME/mt940zk (or
+// ~/.config/mt940zk) on POSIX, %APPDATA%\mt940zk on Windows.
+std::string KatalogKonfiguracjiUzytkownika();
+
+// A file name as the file system tells names apart: itself on POSIX, in
+// upper case on Windows, where "WYCIĄG.BK1" names the file "wyciąg.bk1".
+std::string KluczNazwyPliku(const std::string& aNazwa);
+
+// A name the file system takes as a plain file name inside a folder: on
+// Windows no stream (":"), no wildcard or device name (CON, NUL, COM1…)
+// and no trailing dot or blank, which Windows drops. The caller checks
+// the rest ("/", "\", "..", control characters).
+bool NazwaPlikuDozwolona(std::string_view aNazwa);
 
 // Opens a file by its UTF-8 name with an fopen mode ("wbx" creates it and
 // fails when the name is taken). nullptr with errno set on failure.

@@ -16,24 +16,24 @@ namespace {
 thread_local TWynikiDoZatwierdzenia* gWyniki = nullptr;
 
 std::string KatalogPliku(const std::string& aPlik) {
-  const fs::path katalog = fs::path(aPlik).parent_path();
-  return katalog.empty() ? std::string(".") : katalog.string();
+  const fs::path katalog = SciezkaFs(aPlik).parent_path();
+  return katalog.empty() ? std::string(".") : TekstSciezki(katalog);
 }
 
 // An output name that is a link stands for the file it points to: that file
 // is replaced, the link stays.
 std::string PlikDocelowy(const std::string& aPlik) {
   std::error_code ec;
-  if (!fs::is_symlink(aPlik, ec)) return aPlik;
-  const fs::path cel = fs::weakly_canonical(aPlik, ec);
-  return ec ? aPlik : cel.string();
+  if (!fs::is_symlink(SciezkaFs(aPlik), ec)) return aPlik;
+  const fs::path cel = fs::weakly_canonical(SciezkaFs(aPlik), ec);
+  return ec ? aPlik : TekstSciezki(cel);
 }
 
 // A name of the file system that is no regular file and no folder: a device,
 // a pipe. It cannot be replaced, only written.
 bool JestUrzadzeniem(const std::string& aPlik) {
   std::error_code ec;
-  const fs::file_status st = fs::status(aPlik, ec);
+  const fs::file_status st = fs::status(SciezkaFs(aPlik), ec);
   return !ec && fs::exists(st) && !fs::is_regular_file(st) && !fs::is_directory(st);
 }
 
@@ -41,7 +41,7 @@ bool JestUrzadzeniem(const std::string& aPlik) {
 
 TCzytnikLinii::TCzytnikLinii(const std::string& aPlik) : fNazwa(aPlik), fBufor(ROZMIAR_BLOKU) {
   if (KatalogIstnieje(aPlik)) throw EBlad("Nie można otworzyć pliku: " + aPlik + "\r\n" + OpisBleduSystemu(EISDIR));
-  fPlik = std::fopen(aPlik.c_str(), "rb");
+  fPlik = OtworzPlikSystemowy(aPlik, "rb");
   if (!fPlik) throw EBlad("Nie można otworzyć pliku: " + aPlik + "\r\n" + OpisBleduSystemu(errno));
   // Blocks go straight into fBufor: a stdio buffer would only copy them once more.
   std::setvbuf(fPlik, nullptr, _IONBF, 0);
@@ -161,7 +161,7 @@ TPlikWyjsciowy::~TPlikWyjsciowy() {
 void TPlikWyjsciowy::Odrzuc() {
   if (fTymczasowy.empty()) return;
   std::error_code ec;
-  fs::remove(fTymczasowy, ec);
+  fs::remove(SciezkaFs(fTymczasowy), ec);
   fTymczasowy.clear();
 }
 
@@ -216,7 +216,7 @@ TWynikiDoZatwierdzenia::~TWynikiDoZatwierdzenia() {
   gWyniki = fPoprzednie;
   for (const auto& o : fOczekujace) {
     std::error_code ec;
-    fs::remove(o.tymczasowy, ec);
+    fs::remove(SciezkaFs(o.tymczasowy), ec);
   }
 }
 
@@ -227,7 +227,7 @@ void TWynikiDoZatwierdzenia::Zatwierdz() {
     fOczekujace.erase(fOczekujace.begin());
     if (const int blad = ZamienPlik(o.tymczasowy, o.docelowy)) {
       std::error_code ec;
-      fs::remove(o.tymczasowy, ec);
+      fs::remove(SciezkaFs(o.tymczasowy), ec);
       throw EBladZapisu("Błąd zapisu pliku: " + o.nazwa + "\r\n" + OpisBleduSystemu(blad));
     }
     const std::string katalog = KatalogPliku(o.docelowy);
@@ -243,7 +243,7 @@ void ZapiszLinie(const std::string& aPlik, const std::vector<std::string>& aLini
 }
 
 std::string CzytajPlik(const std::string& aPlik) {
-  std::FILE* plik = std::fopen(aPlik.c_str(), "rb");
+  std::FILE* plik = OtworzPlikSystemowy(aPlik, "rb");
   if (!plik) throw EBlad("Nie można otworzyć pliku: " + aPlik + "\r\n" + OpisBleduSystemu(errno));
   std::string tresc;
   char bufor[1 << 16];

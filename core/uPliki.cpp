@@ -1,8 +1,5 @@
 #include "core/uPliki.h"
 
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,7 +37,7 @@ bool LiteraNapedu(std::string_view aSciezka) {
 
 std::uint64_t RozmiarPliku64(const std::string& aPlik) {
   std::error_code ec;
-  const auto r = fs::file_size(aPlik, ec);
+  const auto r = fs::file_size(SciezkaFs(aPlik), ec);
   return ec ? 0 : r;
 }
 
@@ -87,7 +84,7 @@ bool UtworzKatalogi(std::string_view aKatalog) {
   std::string rodzic = KatalogZeSciezki(katalog);
   if (!rodzic.empty() && !UtworzKatalogi(rodzic)) return false;
   std::error_code ec;
-  fs::create_directory(katalog, ec);
+  fs::create_directory(SciezkaFs(katalog), ec);
   return !ec && KatalogIstnieje(katalog);
 }
 
@@ -103,39 +100,50 @@ void ZapewnijKatalog(std::string_view aKatalog) {
 
 std::string KatalogTymczasowy() {
   std::error_code ec;
-  std::string katalog = fs::temp_directory_path(ec).string();
+  std::string katalog = TekstSciezki(fs::temp_directory_path(ec));
   if (ec || katalog.empty()) katalog = "/tmp";
-  if (katalog.back() != '/') katalog.push_back('/');
+  if (katalog.back() != '/' && katalog.back() != fs::path::preferred_separator)
+    katalog.push_back(static_cast<char>(fs::path::preferred_separator));
   return katalog;
 }
 
 bool PlikIstnieje(const std::string& aPlik) {
   std::error_code ec;
-  return !aPlik.empty() && fs::is_regular_file(aPlik, ec);
+  return !aPlik.empty() && fs::is_regular_file(SciezkaFs(aPlik), ec);
 }
 
 bool KatalogIstnieje(const std::string& aKatalog) {
   std::error_code ec;
-  return !aKatalog.empty() && fs::is_directory(aKatalog, ec);
+  return !aKatalog.empty() && fs::is_directory(SciezkaFs(aKatalog), ec);
 }
 
 std::int32_t RozmiarPliku(const std::string& aPlik) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(RozmiarPliku64(aPlik) & 0xFFFFFFFFu));
 }
 
+namespace {
+
+// Write rights for anyone; on Windows the read-only attribute clears them all.
+constexpr fs::perms ZAPIS = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+}  // namespace
+
 bool TylkoDoOdczytu(const std::string& aPlik) {
-  struct stat st {};
-  if (stat(aPlik.c_str(), &st) != 0) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  std::error_code ec;
+  const fs::file_status st = fs::status(SciezkaFs(aPlik), ec);
+  return !ec && fs::exists(st) && (st.permissions() & ZAPIS) == fs::perms::none;
 }
 
 bool UstawTylkoDoOdczytu(const std::string& aPlik, bool aFlaga) {
-  struct stat st {};
-  if (!PlikIstnieje(aPlik) || stat(aPlik.c_str(), &st) != 0) return false;
-  mode_t tryb = st.st_mode & 07777;
-  const mode_t nowy = aFlaga ? (tryb & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH)) : (tryb | S_IWUSR);
+  std::error_code ec;
+  const fs::path plik = SciezkaFs(aPlik);
+  const fs::file_status st = fs::status(plik, ec);
+  if (ec || !fs::is_regular_file(st)) return false;
+  const fs::perms tryb = st.permissions();
+  const fs::perms nowy = aFlaga ? (tryb & ~ZAPIS) : (tryb | fs::perms::owner_write);
   if (nowy == tryb) return true;
-  return chmod(aPlik.c_str(), nowy) == 0;
+  fs::permissions(plik, nowy, fs::perm_options::replace, ec);
+  return !ec;
 }
 
 void UsunPlik(const std::string& aPlik) {
@@ -144,7 +152,7 @@ void UsunPlik(const std::string& aPlik) {
   if (TylkoDoOdczytu(aPlik) && !UstawTylkoDoOdczytu(aPlik, false)) usuniety = false;
   if (usuniety) {
     std::error_code ec;
-    fs::remove(aPlik, ec);
+    fs::remove(SciezkaFs(aPlik), ec);
     usuniety = !PlikIstnieje(aPlik);
   }
   if (!usuniety) throw EBlad("Błąd podczas usuwania pliku: " + aPlik + ".");
@@ -167,16 +175,17 @@ std::int64_t WolneMiejsceNapedu(char aLitera) {
 
 std::int64_t WolneMiejsceKB(const std::string& aSciezka) {
   // The volume is the one of the nearest existing folder on the path.
-  fs::path p = fs::path(aSciezka).parent_path();
+  fs::path p = SciezkaFs(aSciezka).parent_path();
   std::error_code ec;
   if (p.empty()) p = ".";
   while (!p.empty() && !fs::is_directory(p, ec)) {
     if (p == p.parent_path()) break;
     p = p.parent_path();
   }
-  struct statvfs sv {};
-  if (p.empty() || statvfs(p.c_str(), &sv) != 0) return -1;
-  return static_cast<std::int64_t>(sv.f_frsize) * static_cast<std::int64_t>(sv.f_bavail / 1024);
+  if (p.empty()) return -1;
+  const fs::space_info miejsce = fs::space(p, ec);
+  if (ec || miejsce.available == static_cast<std::uintmax_t>(-1)) return -1;
+  return static_cast<std::int64_t>(miejsce.available / 1024);
 }
 
 std::string OpisBleduSystemu(int aKod) {
@@ -214,7 +223,7 @@ std::string KopiaTymczasowa(const std::string& aZrodlo, const std::string& aCel)
   std::FILE* z = OtworzPlikSystemowy(aZrodlo, "rb");
   if (!z) throw EBlad(OpisBleduSystemu(errno));
   std::string tymczasowy;
-  std::FILE* c = UtworzPlikTymczasowy(fs::path(aCel).parent_path().string(), tymczasowy);
+  std::FILE* c = UtworzPlikTymczasowy(TekstSciezki(SciezkaFs(aCel).parent_path()), tymczasowy);
   if (!c) {
     const int kod = errno;
     std::fclose(z);
@@ -231,11 +240,11 @@ std::string KopiaTymczasowa(const std::string& aZrodlo, const std::string& aCel)
   if (std::fclose(c) != 0 && kod == 0) kod = errno;
   std::error_code ec;
   if (kod == 0 && RozmiarPliku64(tymczasowy) != rozmiar) {
-    fs::remove(tymczasowy, ec);
+    fs::remove(SciezkaFs(tymczasowy), ec);
     throw EBlad("Rozmiar po skopiowaniu pliku jest różny od rozmiaru pliku źródłowego.");
   }
   if (kod != 0) {
-    fs::remove(tymczasowy, ec);
+    fs::remove(SciezkaFs(tymczasowy), ec);
     throw EBlad(OpisBleduSystemu(kod));
   }
   return tymczasowy;
@@ -248,11 +257,11 @@ bool KopiujPlik(const std::string& aZrodlo, const std::string& aCel, bool aKasuj
     // The copy takes the name in one step: aCel is the old file or the whole new one.
     if (const int kod = ZamienPlik(tymczasowy, aCel)) {
       std::error_code ec;
-      fs::remove(tymczasowy, ec);
+      fs::remove(SciezkaFs(tymczasowy), ec);
       throw EBlad(OpisBleduSystemu(kod));
     }
-    const fs::path katalog = fs::path(aCel).parent_path();
-    ZapiszKatalogNaDysk(katalog.empty() ? "." : katalog.string());
+    const fs::path katalog = SciezkaFs(aCel).parent_path();
+    ZapiszKatalogNaDysk(katalog.empty() ? "." : TekstSciezki(katalog));
     return true;
   } catch (const EBlad& e) {
     KomBlad("Błąd kopiowania pliku: " + NazwaZeSciezki(aZrodlo) + "\r\r" + e.what());

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/uPlatforma.h"
+
 namespace {
 
 bool ZnakPasuje(char aWzor, char aZnak) {
@@ -74,7 +76,7 @@ TDopasowanie Dopasuj(std::string_view aPoczatek, const TCechyFormatu& aCechy) {
 
 std::string PoczatekPliku(const std::string& aPlik, std::size_t aIle) {
   std::string tresc;
-  std::FILE* plik = std::fopen(aPlik.c_str(), "rb");
+  std::FILE* plik = OtworzPlikSystemowy(aPlik, "rb");
   if (!plik) return tresc;
   tresc.resize(aIle);
   tresc.resize(std::fread(tresc.data(), 1, aIle, plik));

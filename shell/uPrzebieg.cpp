@@ -31,19 +31,20 @@ bool JestRozszerzeniemKopii(std::string_view aRozszerzenie) {
 
 bool TenSamPlik(const std::string& a, const std::string& b) {
   std::error_code ec;
-  return fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec);
+  const fs::path pa = SciezkaFs(a), pb = SciezkaFs(b);
+  return fs::exists(pa, ec) && fs::exists(pb, ec) && fs::equivalent(pa, pb, ec);
 }
 
 // The same file, also when one of them or both do not exist yet.
 bool TaSamaNazwa(const std::string& a, const std::string& b) {
   if (TenSamPlik(a, b)) return true;
   std::error_code ea, eb;
-  const fs::path pa = fs::weakly_canonical(a, ea), pb = fs::weakly_canonical(b, eb);
-  return !ea && !eb && pa == pb;
+  const fs::path pa = fs::weakly_canonical(SciezkaFs(a), ea), pb = fs::weakly_canonical(SciezkaFs(b), eb);
+  return !ea && !eb && KluczNazwyPliku(TekstSciezki(pa)) == KluczNazwyPliku(TekstSciezki(pb));
 }
 
 fs::path KatalogPliku(const std::string& aPlik) {
-  const fs::path katalog = fs::path(aPlik).parent_path();
+  const fs::path katalog = SciezkaFs(aPlik).parent_path();
   return katalog.empty() ? fs::path(".") : katalog;
 }
 
@@ -52,9 +53,9 @@ fs::path KatalogPliku(const std::string& aPlik) {
 // may grow before the next run.
 bool NazwaKopiiWejscia(const std::string& aWejscie, const std::string& aWyjscie) {
   const std::string kopia1 = NazwaKopii(aWejscie, 1);
-  std::string przedrostek = fs::path(kopia1).filename().string();
+  std::string przedrostek = KluczNazwyPliku(TekstSciezki(SciezkaFs(kopia1).filename()));
   przedrostek.pop_back();  // the "1"
-  const std::string nazwa = fs::path(aWyjscie).filename().string();
+  const std::string nazwa = KluczNazwyPliku(TekstSciezki(SciezkaFs(aWyjscie).filename()));
   if (nazwa.size() <= przedrostek.size() || nazwa.compare(0, przedrostek.size(), przedrostek) != 0) return false;
   const std::string numer = nazwa.substr(przedrostek.size());
   if (numer.front() == '0') return false;
@@ -152,19 +153,19 @@ bool ZrobKopie(const std::string& aPlik, int aIleKopii, bool aKasujPlikFrom) {
   for (int k = aIleKopii - 1; k >= 1; --k) {
     const std::string zrodlo = NazwaKopii(aPlik, k), cel = NazwaKopii(aPlik, k + 1);
     if (!PlikIstnieje(zrodlo)) continue;
-    const std::string druga = (KatalogPliku(cel) / NazwaTymczasowa()).string();
+    const std::string druga = TekstSciezki(KatalogPliku(cel) / NazwaTymczasowa());
     if (DodajNazwePliku(zrodlo, druga) == 0 ? ZamienPlik(druga, cel) != 0 : ZamienPlik(zrodlo, cel) != 0) {
       std::error_code ec;
-      fs::remove(druga, ec);  // a failed rename only loses an old copy
+      fs::remove(SciezkaFs(druga), ec);  // a failed rename only loses an old copy
     }
   }
   if (const int kod = ZamienPlik(tymczasowa, kopia1)) {
     std::error_code ec;
-    fs::remove(tymczasowa, ec);
+    fs::remove(SciezkaFs(tymczasowa), ec);
     KomBlad("Błąd kopiowania pliku: " + NazwaZeSciezki(aPlik) + "\r\r" + OpisBleduSystemu(kod), 100);
     return false;
   }
-  ZapiszKatalogNaDysk(KatalogPliku(kopia1).string());
+  ZapiszKatalogNaDysk(TekstSciezki(KatalogPliku(kopia1)));
   // The input goes only when its newest copy is safe on disk.
   if (aKasujPlikFrom) {
     try {

@@ -66,7 +66,7 @@ TPlikTestu::TPlikTestu(const std::string& aPlikFrom) {
 TPlikTestu::~TPlikTestu() {
   // Failures are of no interest: the folder is private and in the temporary folder.
   std::error_code ec;
-  fs::remove_all(fKatalog, ec);
+  fs::remove_all(SciezkaFs(fKatalog), ec);
 }
 
 TWynikPrzebiegu PrzebiegTestu(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno, TFlagiPrzebiegu aFlagi,

@@ -1,6 +1,5 @@
 #include "shell/uUstawienia.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -89,7 +88,7 @@ long Znajdz(const std::vector<std::string>& aWiersze, const std::string& aKlucz,
 }
 
 bool FolderZapisywalny(const std::string& aPlik) {
-  std::string katalog = fs::path(aPlik).parent_path().string();
+  std::string katalog = TekstSciezki(SciezkaFs(aPlik).parent_path());
   if (katalog.empty()) katalog = ".";
   if (!KatalogIstnieje(katalog)) return false;
   if (PlikIstnieje(aPlik)) return MoznaZapisac(aPlik) && MoznaZapisac(katalog);
@@ -178,7 +177,7 @@ void TUstawienia::ZmienIni(const std::string& aKlucz, const std::function<std::s
     nowyZapasowy = !PlikIstnieje(fZapasowy);
     if (nowyZapasowy) {
       std::error_code ec;
-      fs::create_directories(fs::path(fZapasowy).parent_path(), ec);
+      fs::create_directories(SciezkaFs(fZapasowy).parent_path(), ec);
     }
   }
 
@@ -230,23 +229,11 @@ void TUstawienia::ZapiszIniBool(const std::string& aKlucz, bool aWartosc) { Zapi
 
 void TUstawienia::ZapiszIniInt(const std::string& aKlucz, int aWartosc) { ZapiszIni(aKlucz, std::to_string(aWartosc)); }
 
-std::string KatalogKonfiguracjiUzytkownika() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  std::string baza;
-  if (xdg && *xdg == '/') {
-    baza = xdg;
-  } else {
-    const char* dom = std::getenv("HOME");
-    baza = std::string(dom && *dom ? dom : "/tmp") + "/.config";
-  }
-  return baza + "/mt940zk";
-}
-
 std::string KatalogProgramu() {
   const std::string exe = SciezkaProgramu();
   std::error_code ec;
-  if (exe.empty()) return fs::current_path(ec).string();
-  return fs::path(exe).parent_path().string();
+  if (exe.empty()) return TekstSciezki(fs::current_path(ec));
+  return TekstSciezki(SciezkaFs(exe).parent_path());
 }
 
 TUstawienia UstawieniaProgramu(const std::string& aKatalogProgramu) {

@@ -63,8 +63,7 @@ class TUstawienia {
 
 // Where the settings live for a program started from aKatalogProgramu: beside
 // the executable; when that folder cannot be written, in the user's
-// configuration folder ($XDG_CONFIG_HOME or ~/.config, subfolder "mt940zk").
+// configuration folder (KatalogKonfiguracjiUzytkownika, core/uPlatforma.h).
 TUstawienia UstawieniaProgramu(const std::string& aKatalogProgramu);
-std::string KatalogKonfiguracjiUzytkownika();
 // Folder of the running executable.
 std::string KatalogProgramu();

@@ -6,6 +6,7 @@
 
 #include "converters/component/uWycinkiTekstu.h"
 #include "core/uListaPlikImp.h"
+#include "core/uPlatforma.h"
 #include "core/uPlikTekstowy.h"
 #include "core/uStronyKodowe.h"
 #include "core/uTekst.h"
@@ -103,7 +104,7 @@ bool TPrzepiszDoPlikMT940::WczytajTekst(TCzytnikLinii& aWejscie, std::string& aT
   // copies of a large file for a moment. Lines that ended with a lone LF
   // grow by one byte each with CR LF.
   std::error_code blad;
-  const auto rozmiar = std::filesystem::file_size(aWejscie.Nazwa(), blad);
+  const auto rozmiar = std::filesystem::file_size(SciezkaFs(aWejscie.Nazwa()), blad);
   if (!blad) {
     try {
       aTekst.reserve(static_cast<std::size_t>(rozmiar + (aZLamaniem ? rozmiar / 8 + 2 : 0)));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uPlatforma.h"
 #include "shell/uFormaty.h"
 #include "shell/uUstawienia.h"
 #include "tests/support/TestSupport.h"
@@ -43,7 +44,8 @@ inline TWynikKonwersji KonwertujTresc(TRodzImport aId, const std::string& aTresc
 // Names of the files in a folder, sorted.
 inline std::vector<std::string> PlikiWKatalogu(const std::string& aKatalog) {
   std::vector<std::string> nazwy;
-  for (const auto& e : std::filesystem::directory_iterator(aKatalog)) nazwy.push_back(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(SciezkaFs(aKatalog)))
+    nazwy.push_back(TekstSciezki(e.path().filename()));
   std::sort(nazwy.begin(), nazwy.end());
   return nazwy;
 }
@@ -62,7 +64,7 @@ inline void PorownajKatalogi(const std::string& aKatalog, const std::string& aWz
 class KonsolaTestowa : public ::testing::Test {
  protected:
   void SetUp() override {
-    fCli = fTmp / "mt940zk-cli";
+    fCli = fTmp / NazwaCli();
     std::filesystem::copy_file(SciezkaCli(), fCli);
   }
   // A hidden run of format aId, keeping no backups.

@@ -160,7 +160,7 @@ TEST(MillenniumCSV, BrakPlikuWejsciowegoNieTworzyWyjscia) {
 TEST(MillenniumCSV, ProgramKonsolowy) {
   TKatalogTymczasowy tmp;
   // The console program keeps its settings beside itself: run a copy.
-  const std::string cli = tmp / "mt940zk-cli";
+  const std::string cli = tmp / NazwaCli();
   fs::copy_file(SciezkaCli(), cli);
 
   // A successful run keeps backup copies beside its input: convert a copy.

@@ -386,7 +386,7 @@ TEST(MT940Skladane, BladZapisuRazIKoniec) {
 class KonsolaMT940Skladane : public ::testing::Test {
  protected:
   void SetUp() override {
-    fCli = fTmp / "mt940zk-cli";
+    fCli = fTmp / NazwaCli();
     fs::copy_file(SciezkaCli(), fCli);
     TUstawienia ustawienia(fTmp / NAZWA_PLIKU_USTAWIEN);
     ustawienia.IleKopi(0);

@@ -38,7 +38,7 @@ TEST(Katalogi, TworzenieTylkoBezwzglednych) {
   EXPECT_NO_THROW(ZapewnijKatalog("wzgledny_nie_powstanie"));
   EXPECT_FALSE(KatalogIstnieje("wzgledny_nie_powstanie"));
   EXPECT_THROW(UtworzKatalogi(""), EBlad);
-  EXPECT_EQ(KatalogTymczasowy().back(), '/');
+  EXPECT_EQ(KatalogTymczasowy().back(), static_cast<char>(std::filesystem::path::preferred_separator));
 }
 
 TEST(Pliki, KopiowanieZKontrolaIKomunikatem) {

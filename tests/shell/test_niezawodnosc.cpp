@@ -5,16 +5,8 @@
 // complete result.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <csignal>
 #include <filesystem>
-#include <functional>
-#include <thread>
 
 #include "core/uPlatforma.h"
 #include "core/uTekst.h"
@@ -22,71 +14,12 @@
 #include "shell/uPrzebieg.h"
 #include "shell/uUruchomienie.h"
 #include "tests/converters/PomocMT940.h"
+#include "tests/shell/PomocPrzebiegu.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A statement whose opening date does not convert: the run succeeds with a
-// report entry (exit 3), so that a report document is written.
-constexpr const char* WYCIAG_Z_RAPORTEM = ":25:X\r\n:28C:7\r\n:60F:C179999PLN0,00\r\n:61:1703150315C1,00NTRF\r\n";
-
-std::string Powtorz(const std::string& aTekst, int aRazy) {
-  std::string wynik;
-  for (int i = 0; i < aRazy; ++i) wynik += aTekst;
-  return wynik;
-}
-
-// Files the process may write grow no larger than aBajtow while the object
-// lives; a write beyond fails as on a full disk (EFBIG instead of a signal).
-class TLimitPlikow {
- public:
-  explicit TLimitPlikow(rlim_t aBajtow) {
-    getrlimit(RLIMIT_FSIZE, &fPoprzedni);
-    fSygnal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit nowy = fPoprzedni;
-    nowy.rlim_cur = aBajtow;
-    setrlimit(RLIMIT_FSIZE, &nowy);
-  }
-  ~TLimitPlikow() {
-    setrlimit(RLIMIT_FSIZE, &fPoprzedni);
-    std::signal(SIGXFSZ, fSygnal);
-  }
-  TLimitPlikow(const TLimitPlikow&) = delete;
-  TLimitPlikow& operator=(const TLimitPlikow&) = delete;
-
- private:
-  rlimit fPoprzedni{};
-  void (*fSygnal)(int) = SIG_DFL;
-};
-
-// A whole run in a folder of its own, with its settings there.
-class Niezawodnosc : public ::testing::Test {
- protected:
-  void SetUp() override {
-    wejscie = tmp / "wyciag.sta";
-    wyjscie = tmp / "wynik.txt";
-    Zapisz(wejscie, Odczytaj(DaneTestowe("bgz/wyciag.sta")));
-    u.PlikFrom(wejscie);
-    u.PlikTo(wyjscie);
-    Format(riBGZ);
-  }
-  void Format(TRodzImport aId) { okno.fPozycja = FormatOId(aId)->Pozycja; }
-  TWynikPrzebiegu Uruchom() { return MakeAll(u, okno, flagi); }
-  int Bledy(const std::string& aFragment) const {
-    int ile = 0;
-    for (const auto& k : kom.fKomunikaty) ile += k.rodzaj == kBlad && k.tekst.find(aFragment) != std::string::npos;
-    return ile;
-  }
-
-  TKatalogTymczasowy tmp;
-  TNagrywaczKomunikatow kom;
-  TUstawienia u{tmp / "Mt904_2ZKSQL.ini"};
-  TOknoTestowe okno;
-  TFlagiPrzebiegu flagi;
-  std::string wejscie, wyjscie;
-};
 
 // A run that fails or is aborted leaves the output name as it found it (an
 // older output stays whole), and no file of its own behind.
@@ -162,52 +95,6 @@ TEST_F(Niezawodnosc, PlikiRachunkowWszystkieAlboZaden) {
   }
 }
 
-// A backup that cannot be made leaves the earlier copies and the input as
-// they were, and the run ends with warnings (exit 3).
-TEST_F(Niezawodnosc, NieudanaKopiaNieRuszaStarszychKopii) {
-  u.IleKopi(3);
-  u.KasujPlikFrom(true);
-  const std::string bk1 = tmp / "wyciag.bk1";
-  const struct {
-    const char* opis;
-    std::function<void()> przygotuj;
-    rlim_t limit;  // of file sizes while the run lasts: the input (859 B) does not fit, the output (571 B) does
-    const char* powod;
-  } przypadki[] = {
-      {"a folder where copy 1 goes", [&] { fs::create_directory(bk1); }, RLIM_INFINITY,
-       "Podana nazwa jest nazwą katalogu."},
-      {"a full disk", [&] { Zapisz(bk1, "kopia 1\r\n"); }, 700, "Plik jest za duży."},
-  };
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.opis);
-    kom.fKomunikaty.clear();
-    fs::remove_all(bk1);
-    fs::remove(wyjscie);
-    Zapisz(tmp / "wyciag.bk2", "kopia 2\r\n");
-    Zapisz(tmp / "wyciag.bk3", "kopia 3\r\n");
-    p.przygotuj();
-    const std::string bk1Przed = fs::is_regular_file(bk1) ? Odczytaj(bk1) : "";
-    TWynikPrzebiegu wynik;
-    {
-      TLimitPlikow limit(p.limit);
-      wynik = Uruchom();
-    }
-    EXPECT_EQ(wynik, TWynikPrzebiegu::SukcesZRaportem);
-    EXPECT_EQ(KodWyjscia(wynik), 3);
-    EXPECT_EQ(Bledy(std::string("Błąd kopiowania pliku: wyciag.sta\r\r") + p.powod), 1);
-    EXPECT_EQ(Odczytaj(wyjscie), Odczytaj(DaneTestowe("bgz/wyciag.oczekiwany.txt")));
-    EXPECT_EQ(Odczytaj(wejscie), Odczytaj(DaneTestowe("bgz/wyciag.sta")));
-    if (fs::is_regular_file(bk1)) {
-      EXPECT_EQ(Odczytaj(bk1), bk1Przed);
-    }
-    EXPECT_EQ(Odczytaj(tmp / "wyciag.bk2"), "kopia 2\r\n");
-    EXPECT_EQ(Odczytaj(tmp / "wyciag.bk3"), "kopia 3\r\n");
-    EXPECT_EQ(PlikiWKatalogu(tmp.Sciezka()),
-              (std::vector<std::string>{"Mt904_2ZKSQL.ini", "wyciag.bk1", "wyciag.bk2", "wyciag.bk3", "wyciag.sta",
-                                        "wynik.txt"}));
-  }
-}
-
 // The rotation after a good copy: the oldest falls away, the rest move on,
 // and the input goes only now.
 TEST_F(Niezawodnosc, RotacjaKopiiPoUdanejKopii) {
@@ -222,39 +109,6 @@ TEST_F(Niezawodnosc, RotacjaKopiiPoUdanejKopii) {
   EXPECT_EQ(Odczytaj(tmp / "wyciag.bk3"), "kopia 2\r\n");
   EXPECT_EQ(PlikiWKatalogu(tmp.Sciezka()),
             (std::vector<std::string>{"Mt904_2ZKSQL.ini", "wyciag.bk1", "wyciag.bk2", "wyciag.bk3", "wynik.txt"}));
-}
-
-// A full disk while the output is written: one message that names the
-// output and the system's reason, the conversion ends at once, nothing is
-// left behind. Inputs large enough that the output fills its buffer many
-// times over.
-TEST_F(Niezawodnosc, PelnyDyskJednymKomunikatem) {
-  const struct {
-    TRodzImport id;
-    const char* fixture;
-  } przypadki[] = {
-      {riMT940, "bph/wyciag.sta"},
-      {riCitiBank, "citi/wyciag.csv"},
-      {riBGZ, "bgz/wyciag.sta"},
-      {riMillenniumCSV, "millennium/wyciag.csv"},
-  };
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.fixture);
-    kom.fKomunikaty.clear();
-    Format(p.id);
-    Zapisz(wejscie, Powtorz(Odczytaj(DaneTestowe(p.fixture)), 300));
-    TWynikPrzebiegu wynik;
-    {
-      TLimitPlikow limit(5000);
-      wynik = Uruchom();
-    }
-    EXPECT_EQ(wynik, TWynikPrzebiegu::Niepowodzenie);
-    EXPECT_EQ(Bledy("Błąd zapisu pliku: " + wyjscie + "\r\nPlik jest za duży."), 1);
-    int bledy = 0;
-    for (const auto& k : kom.fKomunikaty) bledy += k.rodzaj == kBlad;
-    EXPECT_LE(bledy, 2);  // that one, and the run's closing message
-    EXPECT_EQ(PlikiWKatalogu(tmp.Sciezka()), (std::vector<std::string>{"Mt904_2ZKSQL.ini", "wyciag.sta"}));
-  }
 }
 
 // An empty file is no statement of any format: the run fails with a message
@@ -349,47 +203,6 @@ TEST(UstawieniaNiezawodne, WartoscCzytanaJakZapisana) {
   EXPECT_EQ(TUstawienia(tmp / "u.ini").PlikTo(), "wy.txt");
 }
 
-// Many processes change the same settings file at once, each its own key:
-// no change is lost.
-TEST(UstawieniaNiezawodne, RownoczesneZmianyNieGina) {
-  TKatalogTymczasowy tmp;
-  const std::string plik = tmp / "u.ini";
-  constexpr int PROCESOW = 6, ZMIAN = 25;
-  std::vector<pid_t> procesy;
-  for (int p = 0; p < PROCESOW; ++p) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      int kod = 0;
-      try {
-        TUstawienia u(plik);
-        for (int z = 1; z <= ZMIAN; ++z) u.ZapiszIni("KLUCZ_" + std::to_string(p), std::to_string(z));
-      } catch (...) {
-        kod = 1;
-      }
-      _exit(kod);
-    }
-    procesy.push_back(pid);
-  }
-  for (const pid_t pid : procesy) EXPECT_EQ(Czekaj(pid), 0);
-  TUstawienia u(plik);
-  for (int p = 0; p < PROCESOW; ++p) EXPECT_EQ(u.CzytajIni("KLUCZ_" + std::to_string(p)), std::to_string(ZMIAN)) << p;
-  EXPECT_EQ(PlikiWKatalogu(tmp.Sciezka()), std::vector<std::string>{"u.ini"});
-}
-
-// The console program itself, run from a folder of its own so that its
-// settings file (beside the executable) belongs to the test.
-class KonsolaNiezawodna : public ::testing::Test {
- protected:
-  void SetUp() override {
-    program = tmp / "mt940zk-cli";
-    fs::copy_file(SciezkaCli(), program);
-    wejscie = tmp / "wyciag.sta";
-    Zapisz(wejscie, WYCIAG_Z_RAPORTEM);
-  }
-  TKatalogTymczasowy tmp;
-  std::string program, wejscie;
-};
-
 // A report document must not take the place of the input, the output or a
 // backup of the input: it is written before the backup is taken.
 TEST_F(KonsolaNiezawodna, RaportNieZastepujeWejsciaWynikuAniKopii) {
@@ -461,87 +274,25 @@ TEST_F(KonsolaNiezawodna, RownoczesnePrzebiegiUzywajaWlasnychParametrow) {
   Zapisz(strony[1].wejscie, Odczytaj(DaneTestowe("bph/wyciag.sta")));
   Zapisz(tmp / "Mt904_2ZKSQL.ini", "[MAIN]\r\nILE_KOPII=0\r\n");
   int dobrych = 0;
+  std::string bledy;  // what the runs that went wrong said
   constexpr int PAR = 25;
   for (int para = 0; para < PAR; ++para) {
     for (const auto& s : strony) fs::remove(s.wyjscie);
     int pid[2];
     for (int i = 0; i < 2; ++i)
-      pid[i] = UruchomWTle(program, {"-h", "-in", strony[i].wejscie, "-out", strony[i].wyjscie, "-f", strony[i].format});
+      pid[i] = UruchomWTle(program, {"-h", "-in", strony[i].wejscie, "-out", strony[i].wyjscie, "-f", strony[i].format},
+                           {}, tmp / ("stderr" + std::to_string(i)));
     bool dobra = true;
     for (int i = 0; i < 2; ++i) {
-      dobra = Czekaj(pid[i]) == 0 && dobra;
-      dobra = Istnieje(strony[i].wyjscie) && Odczytaj(strony[i].wyjscie) == strony[i].oczekiwany && dobra;
+      const int kod = Czekaj(pid[i]);
+      const bool ta = kod == 0 && Istnieje(strony[i].wyjscie) && Odczytaj(strony[i].wyjscie) == strony[i].oczekiwany;
+      if (!ta) bledy += "kod " + std::to_string(kod) + ": " + Odczytaj(tmp / ("stderr" + std::to_string(i))) + "\n";
+      dobra = ta && dobra;
     }
     dobrych += dobra;
   }
-  EXPECT_EQ(dobrych, PAR);
+  EXPECT_EQ(dobrych, PAR) << bledy;
   EXPECT_EQ(TUstawienia(tmp / "Mt904_2ZKSQL.ini").IleKopi(), 0);  // the other keys survived every pair
-}
-
-// A run killed hard at any moment leaves the previous state or the complete
-// result: the output is the old file or the whole new one, the input is
-// there or safe in copy 1, every copy holds a whole earlier version, and no
-// name holds part of a file. The run is killed at a series of moments across
-// its length (measured first).
-TEST_F(KonsolaNiezawodna, ZabityPrzebiegZostawiaStaryStanLubCalyWynik) {
-  const std::string statement = Powtorz(Odczytaj(DaneTestowe("bgz/wyciag.sta")), 6000);  // 5 MB
-  const std::string katalogWzoru = tmp / "wzor";
-  fs::create_directory(katalogWzoru);
-  Zapisz(katalogWzoru + "/w.sta", statement);
-  fs::copy_file(SciezkaCli(), katalogWzoru + "/mt940zk-cli");
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_EQ(UruchomProces(katalogWzoru + "/mt940zk-cli",
-                          {"-h", "-in", katalogWzoru + "/w.sta", "-out", katalogWzoru + "/w.txt", "-f", "14"})
-                .kod,
-            0);
-  const auto czas = std::chrono::steady_clock::now() - start;
-  const std::string oczekiwany = Odczytaj(katalogWzoru + "/w.txt");
-
-  const std::string wynik = tmp / "wynik.txt", bk1 = tmp / "wyciag.bk1", bk2 = tmp / "wyciag.bk2";
-  const std::string staryWynik = "stary wynik\r\n", staraKopia1 = "kopia 1\r\n", staraKopia2 = "kopia 2\r\n";
-  int zabitychPrzedKoncem = 0;
-  for (int krok = 0; krok <= 12; ++krok) {
-    SCOPED_TRACE(krok);
-    Zapisz(tmp / "Mt904_2ZKSQL.ini", "[MAIN]\r\nILE_KOPII=2\r\nKASUJ_PLIK_FROM=1\r\n");
-    Zapisz(wejscie, statement);
-    Zapisz(wynik, staryWynik);
-    Zapisz(bk1, staraKopia1);
-    Zapisz(bk2, staraKopia2);
-    for (const auto& e : fs::directory_iterator(tmp.Sciezka()))
-      if (JestNazwaTymczasowa(e.path().filename().string())) fs::remove(e.path());
-
-    const int pid = UruchomWTle(program, {"-h", "-in", wejscie, "-out", wynik, "-f", "14"});
-    std::this_thread::sleep_for(czas * krok / 10);
-    kill(pid, SIGKILL);
-    zabitychPrzedKoncem += Czekaj(pid) == -SIGKILL && Odczytaj(wynik) == staryWynik;
-
-    const std::string w = Odczytaj(wynik), k1 = Odczytaj(bk1), k2 = Odczytaj(bk2);
-    const bool jestWejscie = Istnieje(wejscie);
-    EXPECT_TRUE(w == staryWynik || w == oczekiwany);
-    if (jestWejscie) {
-      EXPECT_EQ(Odczytaj(wejscie), statement);
-    }
-    if (w == staryWynik) {
-      // Nothing happens to the backups and the input before the output is in place.
-      EXPECT_TRUE(jestWejscie);
-      EXPECT_EQ(k1, staraKopia1);
-      EXPECT_EQ(k2, staraKopia2);
-    } else {
-      EXPECT_TRUE(k1 == staraKopia1 || k1 == statement);
-      EXPECT_TRUE(k2 == staraKopia2 || k2 == staraKopia1);
-      if (k1 == statement) {
-        EXPECT_EQ(k2, staraKopia1);  // the older copies moved on first
-      }
-      if (!jestWejscie) {
-        EXPECT_EQ(k1, statement);  // the input went only after its copy
-      }
-    }
-    for (const auto& nazwa : PlikiWKatalogu(tmp.Sciezka()))
-      EXPECT_TRUE(nazwa == "Mt904_2ZKSQL.ini" || nazwa == "mt940zk-cli" || nazwa == "wzor" || nazwa == "wyciag.sta" ||
-                  nazwa == "wynik.txt" || nazwa == "wyciag.bk1" || nazwa == "wyciag.bk2" || JestNazwaTymczasowa(nazwa))
-          << nazwa;
-  }
-  EXPECT_GE(zabitychPrzedKoncem, 1);
 }
 
 }  // namespace

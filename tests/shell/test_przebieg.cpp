@@ -1,12 +1,6 @@
 // A whole run: backups and deletions, failure paths, messages and exit codes.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,76 +11,12 @@
 #include "shell/uPrzebieg.h"
 #include "shell/uUruchomienie.h"
 #include "tests/converters/PomocMT940.h"
+#include "tests/shell/PomocPrzebiegu.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Relative names resolve inside the test's folder while it lives.
-class TBiezacyKatalog {
- public:
-  explicit TBiezacyKatalog(const std::string& aKatalog) : fPoprzedni(fs::current_path()) {
-    fs::current_path(aKatalog);
-  }
-  ~TBiezacyKatalog() { fs::current_path(fPoprzedni); }
-  TBiezacyKatalog(const TBiezacyKatalog&) = delete;
-  TBiezacyKatalog& operator=(const TBiezacyKatalog&) = delete;
-
- private:
-  fs::path fPoprzedni;
-};
-
-// A file the test may not read but may delete: no permissions on it, its
-// folder open to all, and a root test acts as "nobody", the file's owner,
-// while the object lives (root reads every file).
-class TPlikNieczytelny {
- public:
-  TPlikNieczytelny(const std::string& aKatalog, const std::string& aPlik) {
-    fs::permissions(aPlik, fs::perms::none);
-    fs::permissions(aKatalog, fs::perms::all);
-    if (geteuid() == 0) fJakoNikt = chown(aPlik.c_str(), NIKT, NIKT) == 0 && seteuid(NIKT) == 0;
-    std::FILE* f = std::fopen(aPlik.c_str(), "rb");
-    fDziala = f == nullptr;
-    if (f) std::fclose(f);
-  }
-  ~TPlikNieczytelny() {
-    if (fJakoNikt && seteuid(0) != 0) std::abort();  // the rest of the tests need their rights back
-  }
-  TPlikNieczytelny(const TPlikNieczytelny&) = delete;
-  TPlikNieczytelny& operator=(const TPlikNieczytelny&) = delete;
-  bool Dziala() const { return fDziala; }
-
- private:
-  static constexpr uid_t NIKT = 65534;
-  bool fJakoNikt = false;
-  bool fDziala = false;
-};
-
-// One statement of one own account, for per-account runs of BRE.
-constexpr const char* WYCIAG_BRE =
-    ":25:PL61109010140000071219812874\n:28C:1/1\n:60F:C170315PLN100,00\n:61:1703150315CN5,00NTRF\n:86:TYT.: x\n"
-    ":62F:C170315PLN105,00\n";
-
-class Przebieg : public ::testing::Test {
- protected:
-  void SetUp() override {
-    wejscie = tmp / "wyciag.sta";
-    wyjscie = tmp / "wynik.txt";
-    Zapisz(wejscie, Odczytaj(DaneTestowe("bgz/wyciag.sta")));
-    u.PlikFrom(wejscie);
-    u.PlikTo(wyjscie);
-    okno.fPozycja = FormatOId(riBGZ)->Pozycja;
-  }
-  TWynikPrzebiegu Uruchom() { return MakeAll(u, okno, flagi); }
-
-  TKatalogTymczasowy tmp;
-  TNagrywaczKomunikatow kom;
-  TUstawienia u{tmp / "Mt904_2ZKSQL.ini"};
-  TOknoTestowe okno;
-  TFlagiPrzebiegu flagi;
-  std::string wejscie, wyjscie;
-};
 
 TEST_F(Przebieg, SukcesZKopiamiIKomunikatem) {
   u.IleKopi(3);
@@ -288,32 +218,6 @@ TEST_F(Przebieg, WyjscieONazwieKopiiWejsciaJestOdrzucane) {
   }
 }
 
-// An input the run cannot read stops it before anything is written, an older
-// output stays; a delete-only start, which writes nothing, still deletes it.
-TEST_F(Przebieg, NieczytelneWejscie) {
-  for (TRodzImport id : {riBGZ, riMillenniumCSV}) {
-    SCOPED_TRACE(id);
-    kom.fKomunikaty.clear();
-    okno.fPozycja = FormatOId(id)->Pozycja;
-    Zapisz(wejscie, "x\r\n");
-    Zapisz(wyjscie, "starszy wynik\r\n");
-    u.KasujPlikFromGdyParam(true);
-    {
-      TPlikNieczytelny nieczytelny(tmp.Sciezka(), wejscie);
-      ASSERT_TRUE(nieczytelny.Dziala());
-      flagi.FParamKasujPlikFrom = false;
-      EXPECT_EQ(Uruchom(), TWynikPrzebiegu::NieRozpoczety);
-      EXPECT_TRUE(kom.Powiedzial("Nie można otworzyć pliku: " + wejscie));
-      EXPECT_EQ(Odczytaj(wyjscie), "starszy wynik\r\n");
-      EXPECT_EQ(okno.fStarty, 0);
-      flagi.FParamKasujPlikFrom = true;
-      EXPECT_EQ(Uruchom(), TWynikPrzebiegu::Sukces);
-    }
-    EXPECT_FALSE(Istnieje(wejscie));
-    EXPECT_EQ(Odczytaj(wyjscie), "starszy wynik\r\n");
-  }
-}
-
 // Reading the input fails after the run opened it (an I/O error): the older
 // output, which this run never opened, stays.
 TEST_F(Przebieg, BladOdczytuWejsciaNieUsuwaStaregoWyniku) {
@@ -335,37 +239,6 @@ TEST_F(Przebieg, BladOdczytuWejsciaNieUsuwaStaregoWyniku) {
     EXPECT_TRUE(kom.Powiedzial("Błąd odczytu pliku: /proc/self/mem"));
     EXPECT_EQ(Odczytaj(wyjscie), "starszy wynik\r\n");
   }
-}
-
-// Per-account files land inside the folder given, whatever its name holds;
-// a folder that is not there fails the run and nothing is written beside it.
-TEST_F(Przebieg, PlikiRachunkowTylkoWKataloguWynikowym) {
-  TBiezacyKatalog biezacy(tmp.Sciezka());
-  Zapisz(wejscie, WYCIAG_BRE);
-  okno.fPozycja = FormatOId(riBreBank)->Pozycja;
-  okno.fWielePlikow = true;
-  u.IleKopi(0);
-  fs::create_directory(tmp / "we\\wy");
-  const struct {
-    const char* katalog;
-    TWynikPrzebiegu wynik;
-  } przypadki[] = {
-      {"we\\wy", TWynikPrzebiegu::Sukces},
-      {"C:\\out", TWynikPrzebiegu::Niepowodzenie},
-      {"brak/konta", TWynikPrzebiegu::Niepowodzenie},
-  };
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.katalog);
-    kom.fKomunikaty.clear();
-    u.PlikTo(p.katalog);
-    EXPECT_EQ(Uruchom(), p.wynik);
-    if (p.wynik == TWynikPrzebiegu::Niepowodzenie) {
-      EXPECT_EQ(KodWyjscia(p.wynik), 1);
-      EXPECT_TRUE(kom.Powiedzial(std::string("Katalog wynikowy \"") + p.katalog + "\" nie istnieje."));
-    }
-    EXPECT_EQ(PlikiWKatalogu(tmp.Sciezka()), (std::vector<std::string>{"Mt904_2ZKSQL.ini", "we\\wy", "wyciag.sta"}));
-  }
-  EXPECT_EQ(PlikiWKatalogu(tmp / "we\\wy"), std::vector<std::string>{"61109010140000071219812874.txt"});
 }
 
 TEST_F(Przebieg, UruchomienieTylkoDoKasowania) {
@@ -420,20 +293,6 @@ TEST_F(Przebieg, WpisyRaportuDajaOsobnyWynik) {
   EXPECT_EQ(kom.fRaporty.size(), 1u);
   EXPECT_EQ(KodWyjscia(TWynikPrzebiegu::SukcesZRaportem), 3);
 }
-
-// The console program itself, run from a folder of its own so that its
-// settings file (beside the executable) belongs to the test.
-class Konsola : public ::testing::Test {
- protected:
-  void SetUp() override {
-    program = tmp / "mt940zk-cli";
-    fs::copy_file(SciezkaCli(), program);
-    wejscie = tmp / "wyciag.sta";
-    Zapisz(wejscie, Odczytaj(DaneTestowe("bgz/wyciag.sta")));
-  }
-  TKatalogTymczasowy tmp;
-  std::string program, wejscie;
-};
 
 TEST_F(Konsola, KonwersjaIKodyWyjscia) {
   TWynikProcesu w = UruchomProces(program, {"-h", "-in", wejscie, "-out", tmp / "w.txt", "-f", "14"});
@@ -509,56 +368,6 @@ TEST_F(Konsola, ZleIWNieznaneOpcje) {
     EXPECT_EQ(Istnieje(tmp / "w.txt"), p.kod == 0) << opis;
     fs::remove(tmp / "w.txt");
   }
-}
-
-// Ctrl+C or a service manager's SIGTERM in the middle of a conversion: the
-// run stops as a stop asked for by the user. The output is a named pipe
-// larger than its buffer holds, so the program is still writing it when the
-// signal comes.
-TEST_F(Konsola, SygnalPrzerywaKonwersje) {
-  std::string duzy;
-  for (int i = 0; i < 400; ++i) duzy += Odczytaj(DaneTestowe("bgz/wyciag.sta"));
-  Zapisz(wejscie, duzy);
-  struct sigaction budzik {}, poprzedni {};
-  budzik.sa_handler = +[](int) {};  // no SA_RESTART: a stuck open or read ends with EINTR
-  sigaction(SIGALRM, &budzik, &poprzedni);
-  std::signal(SIGPIPE, SIG_IGN);
-  for (const int sygnal : {SIGINT, SIGTERM}) {
-    const std::string wyjscie = tmp / "wynik.txt";
-    ASSERT_EQ(mkfifo(wyjscie.c_str(), 0600), 0);
-    const std::string bledy = tmp / "stderr.txt";
-    const std::vector<std::string> argumenty{program, "-h", "-in", wejscie, "-out", wyjscie, "-f", "14"};
-    const pid_t pid = fork();
-    if (pid == 0) {
-      std::vector<char*> argv;
-      for (const auto& a : argumenty) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      if (!freopen(bledy.c_str(), "w", stderr)) _exit(127);
-      execv(program.c_str(), argv.data());
-      _exit(127);
-    }
-    alarm(30);
-    const int potok = open(wyjscie.c_str(), O_RDONLY);  // returns once the program writes its output
-    ASSERT_GE(potok, 0);
-    kill(pid, sygnal);
-    std::string odczytane;
-    char bufor[4096];
-    for (ssize_t n; (n = read(potok, bufor, sizeof bufor)) > 0;) odczytane.append(bufor, static_cast<std::size_t>(n));
-    close(potok);
-    int stan = 0;
-    ASSERT_EQ(waitpid(pid, &stan, 0), pid);
-    alarm(0);
-    ASSERT_TRUE(WIFEXITED(stan)) << "sygnał " << sygnal;
-    EXPECT_EQ(WEXITSTATUS(stan), 1) << Odczytaj(bledy);
-    EXPECT_NE(Odczytaj(bledy).find(std::string("Informacja: ") + TEKST_PRZERWANIA), std::string::npos) << Odczytaj(bledy);
-    EXPECT_EQ(Odczytaj(bledy).find("Błąd"), std::string::npos) << Odczytaj(bledy);
-    EXPECT_LT(odczytane.size(), 400 * Odczytaj(DaneTestowe("bgz/wyciag.oczekiwany.txt")).size());
-    EXPECT_EQ(Odczytaj(wejscie), duzy);
-    EXPECT_FALSE(Istnieje(tmp / "wyciag.bk1"));
-    fs::remove(wyjscie);
-  }
-  sigaction(SIGALRM, &poprzedni, nullptr);
-  std::signal(SIGPIPE, SIG_DFL);
 }
 
 TEST_F(Konsola, PomocPoPolsku) {

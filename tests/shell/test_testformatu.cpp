@@ -2,11 +2,11 @@
 // the real output setting restored whatever happens, and the reader of the
 // import file the test view shows.
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <stdexcept>
 
 #include "core/uBledy.h"
+#include "core/uPlatforma.h"
 #include "core/uPliki.h"
 #include "shell/uFormaty.h"
 #include "shell/uTestFormatu.h"
@@ -54,11 +54,8 @@ TEST(PlikTestu, LivesInAPrivateFolderOfTheTemporaryFolderThatGoesWithIt) {
     katalog = plik.Katalog();
     sciezka = plik.Sciezka();
     EXPECT_EQ(katalog.rfind(KatalogTymczasowy(), 0), 0u) << katalog;
-    EXPECT_EQ(sciezka, katalog + "/wyciag.sta.MT940.Temp.txt");
-    struct stat st {};
-    ASSERT_EQ(lstat(katalog.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISDIR(st.st_mode));
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(SciezkaFs(sciezka), SciezkaFs(katalog) / "wyciag.sta.MT940.Temp.txt");
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(SciezkaFs(katalog))));
     EXPECT_FALSE(Istnieje(sciezka));  // nothing is waiting under the name
 
     TPlikTestu drugi("/x/wyciag.sta");

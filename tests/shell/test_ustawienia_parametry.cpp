@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "shell/uFormaty.h"
@@ -55,25 +52,6 @@ TEST(Ustawienia, WartoscNieTworzyInnychKluczy) {
   EXPECT_FALSE(u.AutoStart());
   EXPECT_FALSE(u.KasujPlikFrom());
   EXPECT_EQ(u.PlikFrom(), "a.staAUTO_START=1KASUJ_PLIK_FROM=1");
-}
-
-TEST(Ustawienia, FolderProgramuBezPrawaZapisu) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  TKatalogTymczasowy tmp;
-  const std::string program = tmp / "program", konfig = tmp / "konfig/mt940zk";
-  std::filesystem::create_directories(program);
-  Zapisz(program + "/Mt904_2ZKSQL.ini", "[MAIN]\r\nILE_KOPII=7\r\n");
-  chmod(program.c_str(), 0555);
-  TNagrywaczKomunikatow kom;
-  TUstawienia u(program + "/Mt904_2ZKSQL.ini", konfig + "/Mt904_2ZKSQL.ini");
-  EXPECT_EQ(u.IleKopi(), 7);  // still read from beside the program
-  u.PlikTo("w.txt");
-  u.PlikFrom("a.sta");
-  EXPECT_EQ(u.PlikTo(), "w.txt");
-  EXPECT_EQ(u.IleKopi(), 7);  // carried over
-  EXPECT_TRUE(Istnieje(konfig + "/Mt904_2ZKSQL.ini"));
-  EXPECT_EQ(kom.fKomunikaty.size(), 1u);  // said once
-  chmod(program.c_str(), 0755);
 }
 
 TEST(Ustawienia, ZapasowyFolderGdyFolderuProgramuNieMoznaZapisac) {

@@ -1,16 +1,12 @@
 #include "tests/support/TestSupport.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "core/oShowRaportRtf.h"
+#include "core/uPlatforma.h"
 #include "core/uKwota.h"
 #include "core/uTekst.h"
 #include "core/uStronyKodowe.h"
@@ -22,39 +18,40 @@ namespace fs = std::filesystem;
 std::string DaneTestowe(const std::string& aSciezka) { return std::string(TEST_DATA_DIR) + "/" + aSciezka; }
 std::string KatalogWspolny() { return SHARED_DIR; }
 std::string SciezkaCli() { return CLI_PATH; }
+std::string NazwaCli() { return "mt940zk-cli" CLI_SUFFIX; }
 
 std::string Odczytaj(const std::string& aPlik) {
-  std::ifstream f(aPlik, std::ios::binary);
+  std::ifstream f(SciezkaFs(aPlik), std::ios::binary);
   std::ostringstream s;
   s << f.rdbuf();
   return s.str();
 }
 
 void Zapisz(const std::string& aPlik, const std::string& aTresc) {
-  std::ofstream f(aPlik, std::ios::binary | std::ios::trunc);
+  std::ofstream f(SciezkaFs(aPlik), std::ios::binary | std::ios::trunc);
   f << aTresc;
 }
 
 bool Istnieje(const std::string& aSciezka) {
   std::error_code ec;
-  return fs::exists(aSciezka, ec);
+  return fs::exists(SciezkaFs(aSciezka), ec);
 }
 
 std::string W1250(const std::string& aUtf8) { return Utf8NaCp1250(aUtf8); }
 
 TKatalogTymczasowy::TKatalogTymczasowy() {
   std::random_device rd;
-  const auto baza = fs::temp_directory_path() / ("mt940zk-test-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+  const auto baza = fs::temp_directory_path() / ("mt940zk-test-" + std::to_string(IdProcesu()) + "-" + std::to_string(rd()));
   fs::create_directories(baza);
-  fSciezka = baza.string();
+  fSciezka = TekstSciezki(baza);
 }
 
 TKatalogTymczasowy::~TKatalogTymczasowy() {
   std::error_code ec;
   // Files made read-only by a test must not keep the folder alive.
-  for (const auto& e : fs::recursive_directory_iterator(fSciezka, ec))
+  for (const auto& e : fs::recursive_directory_iterator(SciezkaFs(fSciezka), ec))
     fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(fSciezka, ec);
+  fs::remove_all(SciezkaFs(fSciezka), ec);
 }
 
 TNagrywaczKomunikatow::TNagrywaczKomunikatow() { UstawKomunikaty(this); }
@@ -80,36 +77,6 @@ bool TNagrywaczKomunikatow::Powiedzial(const std::string& aFragment) const {
   for (const auto& k : fKomunikaty)
     if (k.tekst.find(aFragment) != std::string::npos) return true;
   return false;
-}
-
-int UruchomWTle(const std::string& aProgram, const std::vector<std::string>& aArgumenty, const std::string& aWyjscie,
-                const std::string& aBledy, const std::vector<std::string>& aBezZmiennych) {
-  // Everything exec needs is made before fork: the child only calls what is safe there.
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(aProgram.c_str()));
-  for (const auto& a : aArgumenty) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  const std::string out = aWyjscie.empty() ? "/dev/null" : aWyjscie, err = aBledy.empty() ? "/dev/null" : aBledy;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    for (const auto& zmienna : aBezZmiennych) unsetenv(zmienna.c_str());
-    if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
-    execv(aProgram.c_str(), argv.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-int Czekaj(int aPid, int aLimitSekund) {
-  int status = 0;
-  pid_t p = 0;
-  if (aLimitSekund > 0) {
-    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(aLimitSekund);
-    while ((p = waitpid(aPid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < koniec) usleep(10'000);
-    if (p == 0) kill(aPid, SIGKILL);
-  }
-  if (p != aPid && waitpid(aPid, &status, 0) != aPid) return -1000;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : -1000;
 }
 
 TWynikProcesu UruchomProces(const std::string& aProgram, const std::vector<std::string>& aArgumenty,

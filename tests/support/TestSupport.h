@@ -14,6 +14,8 @@
 std::string DaneTestowe(const std::string& aSciezka);  // path inside tests/data
 std::string KatalogWspolny();                           // ../shared beside the project
 std::string SciezkaCli();
+// The console program's file name on this system ("mt940zk-cli", "mt940zk-cli.exe").
+std::string NazwaCli();
 
 std::string Odczytaj(const std::string& aPlik);
 void Zapisz(const std::string& aPlik, const std::string& aTresc);
