@@ -151,6 +151,9 @@ TPlikWyjsciowy::TPlikWyjsciowy(const std::string& aPlik, TZapis aZapis)
   fPlik = UtworzPlikTymczasowy(KatalogPliku(fDocelowy), fTymczasowy);
   if (!fPlik) nieMozna(errno);
   KopiujUprawnienia(fDocelowy, fPlik);
+  // The blocks go straight to the file: a stdio buffer would only copy them once more.
+  std::setvbuf(fPlik, nullptr, _IONBF, 0);
+  fBufor.resize(ROZMIAR_BUFORA);
 }
 
 TPlikWyjsciowy::~TPlikWyjsciowy() {
@@ -167,30 +170,48 @@ void TPlikWyjsciowy::Odrzuc() {
 
 void TPlikWyjsciowy::Blad(int aKod) {
   fBlad = true;
+  // Nothing more is taken in: every later write fails in Pisz.
+  fBufor = {};
+  fIle = 0;
   throw EBladZapisu("Błąd zapisu pliku: " + fNazwa + "\r\n" + OpisBleduSystemu(aKod));
+}
+
+int TPlikWyjsciowy::Oproznij() {
+  const std::size_t ile = fIle;
+  fIle = 0;
+  if (ile == 0 || std::fwrite(fBufor.data(), 1, ile, fPlik) == ile) return 0;
+  return errno != 0 ? errno : EIO;
 }
 
 void TPlikWyjsciowy::Pisz(std::string_view aTekst) {
   if (!fPlik || fBlad) Blad(EBADF);
-  if (std::fwrite(aTekst.data(), 1, aTekst.size(), fPlik) != aTekst.size()) Blad(errno);
-}
-
-void TPlikWyjsciowy::PiszLinie(std::string_view aLinia) {
-  Pisz(aLinia);
-  Pisz("\r\n");
-  ++fLinii;
+  if (fBufor.size() - fIle >= aTekst.size()) {
+    if (!aTekst.empty()) std::memcpy(fBufor.data() + fIle, aTekst.data(), aTekst.size());
+    fIle += aTekst.size();
+    return;
+  }
+  if (const int kod = Oproznij()) Blad(kod);
+  if (aTekst.size() < fBufor.size()) {
+    std::memcpy(fBufor.data(), aTekst.data(), aTekst.size());
+    fIle = aTekst.size();
+  } else if (std::fwrite(aTekst.data(), 1, aTekst.size(), fPlik) != aTekst.size()) {
+    Blad(errno != 0 ? errno : EIO);
+  }
 }
 
 void TPlikWyjsciowy::Zamknij() {
   if (!fPlik) return;
+  int kod = fBlad ? 0 : Oproznij();
   std::FILE* plik = fPlik;
   fPlik = nullptr;
+  // Nothing more goes in: a later write finds no room and fails in Pisz.
+  fBufor = {};
   if (fBlad) {
     std::fclose(plik);
     Odrzuc();
     return;
   }
-  int kod = ZapiszNaDysk(plik);
+  if (kod == 0) kod = ZapiszNaDysk(plik);
   if (std::fclose(plik) != 0 && kod == 0) kod = errno;
   if (kod != 0) {
     Odrzuc();
