@@ -224,7 +224,7 @@ void TOtwartePodpole::PoLinii(const TPodpolaLinii& aPodpola) {
 TmMT940ZbieraneSzczegoly::TmMT940ZbieraneSzczegoly(IWlasciciel& aOwner, TLaczenieLinii aLaczenie)
     : TmMT940Base(aOwner), fLaczenie(aLaczenie) {}
 
-void TmMT940ZbieraneSzczegoly::PrzetworzSzczegoly(const std::string& aLinia) {
+void TmMT940ZbieraneSzczegoly::PrzetworzSzczegoly(std::string_view aLinia) {
   if (!fTerazSzczegoly) return;
   if (fLaczenie == llCRLFMiedzy && !fLinieSzczeg.empty()) fLinieSzczeg += CRLF;
   fLinieSzczeg += aLinia;
@@ -237,50 +237,50 @@ void TmMT940ZbieraneSzczegoly::CzyscOperacje() {
   fLinieSzczeg.clear();
 }
 
-std::string TmMT940StalePozycje::PobierzNrKonta(const std::string& aLinia) {
+std::string TmMT940StalePozycje::PobierzNrKonta(std::string_view aLinia) {
   return TylkoCyfry(TekstZa(aLinia, ":25:"));
 }
-std::string TmMT940StalePozycje::PobierzWalute(const std::string& aLinia) { return Kopiuj(aLinia, 13, 3); }
-std::string TmMT940StalePozycje::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(aLinia, 7, 6); }
-std::string TmMT940StalePozycje::PobierzDateOper(const std::string& aLinia) {
+std::string TmMT940StalePozycje::PobierzWalute(std::string_view aLinia) { return Kopiuj(aLinia, 13, 3); }
+std::string TmMT940StalePozycje::PobierzDateOtwarcia(std::string_view aLinia) { return Kopiuj(aLinia, 7, 6); }
+std::string TmMT940StalePozycje::PobierzDateOper(std::string_view aLinia) {
   return DataKsiegowania61(Tekst61(aLinia));
 }
-TWinienMa TmMT940StalePozycje::PobierzStroneOper(const std::string& aLinia) {
+TWinienMa TmMT940StalePozycje::PobierzStroneOper(std::string_view aLinia) {
   return StronaZnaku(aLinia, POZ_ZNAKU_STRONY);
 }
-std::string TmMT940StalePozycje::PobierzKursOper(const std::string&) { return "1"; }
+std::string TmMT940StalePozycje::PobierzKursOper(std::string_view) { return "1"; }
 
 using TPodpola = TmMT940PodpolaDoKoncaLinii;
 
-std::string TPodpola::PobierzSeparator(const std::string&) { return "<"; }
-std::string TPodpola::PobierzNrWyciagu(const std::string& aLinia) { return TekstZa(aLinia, ":28C:"); }
-std::string TPodpola::PobierzNrKonta(const std::string& aLinia) { return UsunWszystko(TekstZa(aLinia, ":25:"), " "); }
-std::string TPodpola::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
-std::string TPodpola::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
-std::string TPodpola::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
-std::string TPodpola::PobierzKursOper(const std::string&) { return "1"; }
-std::string TPodpola::PobierzNrBankuOd(const std::string& aLinia) { return TekstZa(aLinia, "<30"); }
-std::string TPodpola::PobierzIdentKontaOd(const std::string& aLinia) { return TekstZa(aLinia, "<31"); }
-std::string TPodpola::PobierzOpis20(const std::string& aLinia) { return TekstZa(aLinia, "<20"); }
-std::string TPodpola::PobierzOpis21(const std::string& aLinia) { return TekstZa(aLinia, "<21"); }
-std::string TPodpola::PobierzOpis22(const std::string& aLinia) { return TekstZa(aLinia, "<22"); }
-std::string TPodpola::PobierzOpis23(const std::string& aLinia) { return TekstZa(aLinia, "<23"); }
-std::string TPodpola::PobierzOpis24(const std::string& aLinia) { return TekstZa(aLinia, "<24"); }
-std::string TPodpola::PobierzOpis25(const std::string& aLinia) { return TekstZa(aLinia, "<25"); }
-std::string TPodpola::PobierzOpis26(const std::string& aLinia) { return TekstZa(aLinia, "<26"); }
-std::string TPodpola::PobierzNazweKontrah1(const std::string& aLinia) { return TekstZa(aLinia, "<27"); }
-std::string TPodpola::PobierzNazweKontrah2(const std::string& aLinia) { return TekstZa(aLinia, "<28"); }
-std::string TPodpola::PobierzNazweKontrah3(const std::string& aLinia) { return TekstZa(aLinia, "<29"); }
+std::string TPodpola::PobierzSeparator(std::string_view) { return "<"; }
+std::string TPodpola::PobierzNrWyciagu(std::string_view aLinia) { return TekstZa(aLinia, ":28C:"); }
+std::string TPodpola::PobierzNrKonta(std::string_view aLinia) { return UsunWszystko(TekstZa(aLinia, ":25:"), " "); }
+std::string TPodpola::PobierzWalute(std::string_view aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
+std::string TPodpola::PobierzDateOtwarcia(std::string_view aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
+std::string TPodpola::PobierzDateOper(std::string_view aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
+std::string TPodpola::PobierzKursOper(std::string_view) { return "1"; }
+std::string TPodpola::PobierzNrBankuOd(std::string_view aLinia) { return TekstZa(aLinia, "<30"); }
+std::string TPodpola::PobierzIdentKontaOd(std::string_view aLinia) { return TekstZa(aLinia, "<31"); }
+std::string TPodpola::PobierzOpis20(std::string_view aLinia) { return TekstZa(aLinia, "<20"); }
+std::string TPodpola::PobierzOpis21(std::string_view aLinia) { return TekstZa(aLinia, "<21"); }
+std::string TPodpola::PobierzOpis22(std::string_view aLinia) { return TekstZa(aLinia, "<22"); }
+std::string TPodpola::PobierzOpis23(std::string_view aLinia) { return TekstZa(aLinia, "<23"); }
+std::string TPodpola::PobierzOpis24(std::string_view aLinia) { return TekstZa(aLinia, "<24"); }
+std::string TPodpola::PobierzOpis25(std::string_view aLinia) { return TekstZa(aLinia, "<25"); }
+std::string TPodpola::PobierzOpis26(std::string_view aLinia) { return TekstZa(aLinia, "<26"); }
+std::string TPodpola::PobierzNazweKontrah1(std::string_view aLinia) { return TekstZa(aLinia, "<27"); }
+std::string TPodpola::PobierzNazweKontrah2(std::string_view aLinia) { return TekstZa(aLinia, "<28"); }
+std::string TPodpola::PobierzNazweKontrah3(std::string_view aLinia) { return TekstZa(aLinia, "<29"); }
 
-void TPodpola::ZlozKontoOd(const std::string& aLinia) {
+void TPodpola::ZlozKontoOd(std::string_view aLinia) {
   const bool bank = ZawieraTekst(aLinia, "<30"), konto = ZawieraTekst(aLinia, "<31");
   if (bank) fNrBankuOd = PobierzNrBankuOd(aLinia);
   if (konto) fIdentKontaOd = PobierzIdentKontaOd(aLinia);
   if ((bank || konto) && !fNrBankuOd.empty() && !fIdentKontaOd.empty()) fKontoOd = KontoNRB(fNrBankuOd + fIdentKontaOd);
 }
 
-void TPodpola::DopiszOpisINazwe(const std::string& aLinia, int aIleOpisow) {
-  using THak = std::string (TPodpola::*)(const std::string&);
+void TPodpola::DopiszOpisINazwe(std::string_view aLinia, int aIleOpisow) {
+  using THak = std::string (TPodpola::*)(std::string_view);
   static const struct {
     const char* znacznik;
     THak hak;

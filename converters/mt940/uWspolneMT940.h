@@ -207,7 +207,7 @@ class TmMT940ZbieraneSzczegoly : public TmMT940Base {
   TmMT940ZbieraneSzczegoly(IWlasciciel& aOwner, TLaczenieLinii aLaczenie);
 
  protected:
-  void PrzetworzSzczegoly(const std::string& aLinia) override;
+  void PrzetworzSzczegoly(std::string_view aLinia) override;
   void CzyscOperacje() override;
 
   std::string fLinieSzczeg;
@@ -230,12 +230,12 @@ class TmMT940StalePozycje : public TmMT940ZbieraneSzczegoly {
   static constexpr long long POZ_ZNAKU_STRONY = 15;
 
  protected:
-  std::string PobierzNrKonta(const std::string& aLinia) override;
-  std::string PobierzWalute(const std::string& aLinia) override;
-  std::string PobierzDateOtwarcia(const std::string& aLinia) override;
-  std::string PobierzDateOper(const std::string& aLinia) override;
-  TWinienMa PobierzStroneOper(const std::string& aLinia) override;
-  std::string PobierzKursOper(const std::string& aLinia) override;
+  std::string PobierzNrKonta(std::string_view aLinia) override;
+  std::string PobierzWalute(std::string_view aLinia) override;
+  std::string PobierzDateOtwarcia(std::string_view aLinia) override;
+  std::string PobierzDateOper(std::string_view aLinia) override;
+  TWinienMa PobierzStroneOper(std::string_view aLinia) override;
+  std::string PobierzKursOper(std::string_view aLinia) override;
 };
 
 // --- Dialects whose "<"-numbered values run to the end of their line --------
@@ -253,31 +253,31 @@ class TmMT940PodpolaDoKoncaLinii : public TmMT940Base {
   using TmMT940Base::TmMT940Base;
 
  protected:
-  std::string PobierzSeparator(const std::string& aLinia) override;
-  std::string PobierzNrWyciagu(const std::string& aLinia) override;
-  std::string PobierzNrKonta(const std::string& aLinia) override;
-  std::string PobierzWalute(const std::string& aLinia) override;
-  std::string PobierzDateOtwarcia(const std::string& aLinia) override;
-  std::string PobierzDateOper(const std::string& aLinia) override;
-  std::string PobierzKursOper(const std::string& aLinia) override;
-  std::string PobierzNrBankuOd(const std::string& aLinia) override;
-  std::string PobierzIdentKontaOd(const std::string& aLinia) override;
-  std::string PobierzOpis20(const std::string& aLinia) override;
-  std::string PobierzOpis21(const std::string& aLinia) override;
-  std::string PobierzOpis22(const std::string& aLinia) override;
-  std::string PobierzOpis23(const std::string& aLinia) override;
-  std::string PobierzOpis24(const std::string& aLinia) override;
-  std::string PobierzOpis25(const std::string& aLinia) override;
-  std::string PobierzOpis26(const std::string& aLinia) override;
-  std::string PobierzNazweKontrah1(const std::string& aLinia) override;
-  std::string PobierzNazweKontrah2(const std::string& aLinia) override;
-  std::string PobierzNazweKontrah3(const std::string& aLinia) override;
+  std::string PobierzSeparator(std::string_view aLinia) override;
+  std::string PobierzNrWyciagu(std::string_view aLinia) override;
+  std::string PobierzNrKonta(std::string_view aLinia) override;
+  std::string PobierzWalute(std::string_view aLinia) override;
+  std::string PobierzDateOtwarcia(std::string_view aLinia) override;
+  std::string PobierzDateOper(std::string_view aLinia) override;
+  std::string PobierzKursOper(std::string_view aLinia) override;
+  std::string PobierzNrBankuOd(std::string_view aLinia) override;
+  std::string PobierzIdentKontaOd(std::string_view aLinia) override;
+  std::string PobierzOpis20(std::string_view aLinia) override;
+  std::string PobierzOpis21(std::string_view aLinia) override;
+  std::string PobierzOpis22(std::string_view aLinia) override;
+  std::string PobierzOpis23(std::string_view aLinia) override;
+  std::string PobierzOpis24(std::string_view aLinia) override;
+  std::string PobierzOpis25(std::string_view aLinia) override;
+  std::string PobierzOpis26(std::string_view aLinia) override;
+  std::string PobierzNazweKontrah1(std::string_view aLinia) override;
+  std::string PobierzNazweKontrah2(std::string_view aLinia) override;
+  std::string PobierzNazweKontrah3(std::string_view aLinia) override;
 
   // The pieces of <30 and <31 the line carries; once both are known the
   // counterparty's account is built with its check digits, again only when
   // a piece came, so that a number that cannot take them is reported once.
-  void ZlozKontoOd(const std::string& aLinia);
+  void ZlozKontoOd(std::string_view aLinia);
   // Appends the description pieces <20 up to <19 + aIleOpisow and the name
   // pieces <27 ... <29 that the line carries, with nothing between them.
-  void DopiszOpisINazwe(const std::string& aLinia, int aIleOpisow);
+  void DopiszOpisINazwe(std::string_view aLinia, int aIleOpisow);
 };
