@@ -54,9 +54,17 @@ TEST(StronyKodowe, KonwersjaDoBuforaIWMiejscu) {
                           "...................................................................................................";
       KonwertujZnaki(wszystkie, z, na, bufor);
       EXPECT_EQ(bufor, oczekiwany) << z << " -> " << na;
-      bufor = wszystkie.substr(0x80, 43);
-      KonwertujZnaki(bufor, z, na, bufor);
-      EXPECT_EQ(bufor, oczekiwany.substr(0x80, 43)) << z << " -> " << na << " w miejscu";
+      // Every length around the words the conversion takes at a time, the
+      // letters at every place of them, into the buffer and where they lie.
+      for (const std::size_t od : {std::size_t{0x7C}, std::size_t{0x80}, std::size_t{0x9B}}) {
+        for (std::size_t dlugosc = 0; dlugosc <= 19; ++dlugosc) {
+          KonwertujZnaki(std::string_view(wszystkie).substr(od, dlugosc), z, na, bufor);
+          EXPECT_EQ(bufor, oczekiwany.substr(od, dlugosc)) << z << " -> " << na << " od " << od << ", " << dlugosc;
+          bufor = wszystkie.substr(od, dlugosc);
+          KonwertujZnaki(bufor, z, na, bufor);
+          EXPECT_EQ(bufor, oczekiwany.substr(od, dlugosc)) << z << " -> " << na << " w miejscu od " << od << ", " << dlugosc;
+        }
+      }
     }
   }
 }
