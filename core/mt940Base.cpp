@@ -9,6 +9,7 @@
 #include "core/uPlikTekstowy.h"
 #include "core/uPliki.h"
 #include "core/uStronyKodowe.h"
+#include "core/uSzukajZnaku.h"
 #include "core/uTekst.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "core/uBledy.h"
 #include "core/uPlatforma.h"
 #include "core/uPliki.h"
+#include "core/uSzukajZnaku.h"
 
 namespace fs = std::filesystem;
 
@@ -89,25 +90,22 @@ bool TCzytnikLinii::CzytajLinie(std::string_view& aLinia) {
   for (;;) {
     const char* poczatek = fBufor.data() + fPoz;
     const char* koniec = fBufor.data() + fIle;
-    const auto lf = static_cast<const char*>(std::memchr(poczatek, '\n', static_cast<std::size_t>(koniec - poczatek)));
-    const char* doLf = lf ? lf : koniec;
-    const auto cr = static_cast<const char*>(std::memchr(poczatek, '\r', static_cast<std::size_t>(doLf - poczatek)));
-    const char* lamanie = cr ? cr : lf;
+    const char* lamanie = ZnajdzKoniecLinii(poczatek, koniec);
     // A CR that ends the buffer may be the first half of a CR LF. Reading
     // more moves the buffer: the line is looked for again.
-    const bool niepewne = lamanie == nullptr || (lamanie == cr && cr + 1 == koniec);
+    const bool niepewne = lamanie == koniec || (*lamanie == '\r' && lamanie + 1 == koniec);
     if (niepewne && !fKoniecPliku) {
       Doladuj();
       continue;
     }
-    if (!lamanie) {  // the last line, without a break
+    if (lamanie == koniec) {  // the last line, without a break
       aLinia = std::string_view(poczatek, static_cast<std::size_t>(koniec - poczatek));
       fPoz = fIle;
       return true;
     }
     aLinia = std::string_view(poczatek, static_cast<std::size_t>(lamanie - poczatek));
     fPoz = static_cast<std::size_t>(lamanie - fBufor.data()) + 1;
-    if (lamanie == cr && fPoz < fIle && fBufor[fPoz] == '\n') ++fPoz;
+    if (*lamanie == '\r' && fPoz < fIle && fBufor[fPoz] == '\n') ++fPoz;
     return true;
   }
 }

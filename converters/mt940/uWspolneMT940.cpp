@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/uSzukajZnaku.h"
 #include "core/uTekst.h"
 
 namespace {
@@ -138,11 +139,8 @@ void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
   const char sep = fSep[0];
   const char* const poczatek = fLinia.data();
   const char* const koniec = poczatek + fLinia.size();
-  const auto nastepny = [&](const char* p) {
-    return static_cast<const char*>(std::memchr(p, sep, static_cast<std::size_t>(koniec - p)));
-  };
-  for (const char* p = nastepny(poczatek); p != nullptr;) {
-    const char* const dalej = p + 1 < koniec ? nastepny(p + 1) : nullptr;
+  for (const char* p = ZnajdzZnak(poczatek, koniec, sep); p != koniec;) {
+    const char* const dalej = ZnajdzZnak(p + 1, koniec, sep);
     if (koniec - p >= 3 && cyfra(p[1]) && cyfra(p[2])) {
       const int kod = (p[1] - '0') * 10 + (p[2] - '0');
       fOstatni = kod;
@@ -151,9 +149,8 @@ void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
         // The value ends at the next separator, even one of the code's own
         // digits when the separator is a digit.
         const char* od = p + 3;
-        const char* do_ = dalej != nullptr && dalej >= od ? dalej : (od < koniec ? nastepny(od) : nullptr);
         fOd[kod] = static_cast<std::uint32_t>(od - poczatek);
-        fDo[kod] = static_cast<std::uint32_t>((do_ ? do_ : koniec) - poczatek);
+        fDo[kod] = static_cast<std::uint32_t>((dalej >= od ? dalej : ZnajdzZnak(od, koniec, sep)) - poczatek);
       }
     }
     p = dalej;
