@@ -37,12 +37,14 @@ TWinienMa T::PobierzStroneOper(std::string_view aLinia) { return StronaZnaku(Tek
 std::string T::PobierzKwoteOper(std::string_view aLinia) { return KwotaOperZR(aLinia, false); }
 std::string T::PobierzKursOper(std::string_view) { return "1.00"; }
 
-std::string T::Wartosc(std::string_view aLinia, int aKod) { return WartoscPodpola(fPodpola, aLinia, fSep, aKod); }
+std::string_view T::Wartosc(std::string_view aLinia, int aKod) {
+  return WartoscPodpola(fPodpola, aLinia, fSep, aKod);
+}
 
 // Cut at the next sub-field too: "<30" is mostly followed by "<31" on the
 // same line, whose digits are no part of the bank number.
 std::string T::PobierzNrBankuOd(std::string_view aLinia) { return TylkoCyfry(Wartosc(aLinia, 30)); }
-std::string T::PobierzKontoOd(std::string_view aLinia) { return Wartosc(aLinia, 38); }
+std::string T::PobierzKontoOd(std::string_view aLinia) { return std::string(Wartosc(aLinia, 38)); }
 
 void T::PrzetworzSzczegoly(std::string_view aLinia) {
   // Without a separator every two digits would pass for a sub-field.
@@ -54,8 +56,8 @@ void T::PrzetworzSzczegoly(std::string_view aLinia) {
 
   if (jest(30)) fNrBankuOd = PobierzNrBankuOd(aLinia);
   if (jest(38)) fKontoOd = PobierzKontoOd(aLinia);
-  if (jest(63) && ZawieraTekst(aLinia, fSep + "63SWRK")) {
-    std::string wirtualne = TylkoCyfry(Podpole(aLinia, fSep, "63SWRK"));
+  if (const auto swrk = fPodpola.WartoscZa(63, "SWRK")) {
+    std::string wirtualne = TylkoCyfry(*swrk);
     if (wirtualne.size() < 26) {
       wirtualne = fNrBankuOd + wirtualne;
       wirtualne = CyfryKontrolneNRB(wirtualne) + wirtualne;

@@ -26,7 +26,7 @@ class TPrzepiszDoMultiCach : public TmMT940Base {
   void CzyscOperacje() override;
 
  protected:
-  std::string Wartosc(std::string_view aLinia, int aKod);
+  std::string_view Wartosc(std::string_view aLinia, int aKod);
   // The sub-fields of the details line being read, for its hooks.
   TPodpolaLinii fPodpola;
   // The bank may break a value over two lines.

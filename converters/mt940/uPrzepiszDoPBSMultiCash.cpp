@@ -25,7 +25,9 @@ TWinienMa T::PobierzStroneOper(std::string_view aLinia) { return StronaZnaku(Tek
 std::string T::PobierzKwoteOper(std::string_view aLinia) { return UsunWszystko(KwotaOperZR(aLinia, true), " "); }
 std::string T::PobierzKursOper(std::string_view) { return "1.00"; }
 
-std::string T::Wartosc(std::string_view aLinia, int aKod) { return WartoscPodpola(fPodpola, aLinia, fSep, aKod); }
+std::string T::Wartosc(std::string_view aLinia, int aKod) {
+  return std::string(WartoscPodpola(fPodpola, aLinia, fSep, aKod));
+}
 
 std::string T::PobierzKontoOd(std::string_view aLinia) { return Wartosc(aLinia, 38); }
 std::string T::PobierzOpis20(std::string_view aLinia) { return Wartosc(aLinia, 20); }

@@ -13,9 +13,11 @@ char DuzaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32)
 
 }  // namespace
 
-std::string Utnij(std::string_view aWartosc, std::string_view aSep) {
-  return ZawieraTekst(aWartosc, aSep) ? TekstPrzed(aWartosc, aSep) : std::string(aWartosc);
+std::string_view UtnijWidok(std::string_view aWartosc, std::string_view aSep) {
+  return ZawieraTekst(aWartosc, aSep) ? aWartosc.substr(0, PozycjaTekstu(aSep, aWartosc) - 1) : aWartosc;
 }
+
+std::string Utnij(std::string_view aWartosc, std::string_view aSep) { return std::string(UtnijWidok(aWartosc, aSep)); }
 
 std::string TylkoCyfry(std::string_view aTekst) {
   std::string wynik(aTekst.size(), '\0');
@@ -157,6 +159,19 @@ void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
   }
 }
 
+std::optional<std::string_view> TPodpolaLinii::WartoscZaZnacznikiem(int aKod, std::string_view aPrzedrostek) const {
+  // The first marker of the code is the first of the code with the prefix
+  // when its value starts with the prefix (which holds no separator).
+  if (fJednymPrzejsciem && aPrzedrostek.find(fSep[0]) == std::string_view::npos) {
+    if (const std::string_view wartosc = Wartosc(aKod); wartosc.starts_with(aPrzedrostek))
+      return wartosc.substr(aPrzedrostek.size());
+  }
+  const char kod[2] = {static_cast<char>('0' + aKod / 10), static_cast<char>('0' + aKod % 10)};
+  const std::string znacznik = std::string(kod, 2) + std::string(aPrzedrostek);
+  if (fSep.empty() || !ZawieraTekst(fLinia, fSep + znacznik)) return std::nullopt;
+  return PodpoleWidok(fLinia, fSep, znacznik);
+}
+
 bool TPodpolaLinii::JestZnacznik(int aKod) const {
   const char kod[2] = {static_cast<char>('0' + aKod / 10), static_cast<char>('0' + aKod % 10)};
   return !fSep.empty() && ZawieraTekst(fLinia, fSep + std::string(kod, 2));
@@ -167,11 +182,12 @@ std::string_view TPodpolaLinii::WartoscZnacznika(int aKod) const {
   return PodpoleWidok(fLinia, fSep, std::string_view(kod, 2));
 }
 
-std::string WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep, int aKod) {
-  if (aPodpola.Czyta(aLinia)) return std::string(aPodpola.Wartosc(aKod));
+std::string_view WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep,
+                                int aKod) {
+  if (aPodpola.Czyta(aLinia)) return aPodpola.Wartosc(aKod);
   TPodpolaLinii podpola;
   podpola.Czytaj(aLinia, aSep);
-  return std::string(podpola.Wartosc(aKod));
+  return podpola.Wartosc(aKod);
 }
 
 void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initializer_list<const char*> aKody,
@@ -190,9 +206,9 @@ void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initiali
 }
 
 TOtwartePodpole::TCiagDalszy TOtwartePodpole::Dalszy(std::string_view aLinia, std::string_view aSep) const {
-  std::string reszta = Utnij(aLinia, aSep);
-  if (reszta.find_first_not_of(' ') == std::string::npos) return {};
-  return {std::string{static_cast<char>('0' + fKod / 10), static_cast<char>('0' + fKod % 10)}, std::move(reszta)};
+  const std::string_view reszta = UtnijWidok(aLinia, aSep);
+  if (reszta.find_first_not_of(' ') == std::string_view::npos) return {};
+  return {std::string{static_cast<char>('0' + fKod / 10), static_cast<char>('0' + fKod % 10)}, reszta};
 }
 
 void TOtwartePodpole::PoLinii(std::string_view aLinia, std::string_view aSep) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ inline bool RowneKrotkie(std::string_view a, std::string_view b) {
 
 // The value up to the first separator, or the whole value without one.
 std::string Utnij(std::string_view aWartosc, std::string_view aSep);
+std::string_view UtnijWidok(std::string_view aWartosc, std::string_view aSep);
 // Every character that is not a decimal digit removed.
 std::string TylkoCyfry(std::string_view aTekst);
 
@@ -97,6 +99,13 @@ class TPodpolaLinii {
     if (!Jest(aKod)) return {};
     return std::string_view(fLinia.data() + fOd[aKod], fDo[aKod] - fOd[aKod]);
   }
+  // The value of the sub-field aKod that goes on with aPrzedrostek ("?63SWRK"),
+  // after it: what Podpole gives for the code and aPrzedrostek together
+  // when the line holds them; nothing when it does not.
+  std::optional<std::string_view> WartoscZa(int aKod, std::string_view aPrzedrostek) const {
+    if (!Jest(aKod)) return std::nullopt;  // no marker of the code, none with the prefix
+    return WartoscZaZnacznikiem(aKod, aPrzedrostek);
+  }
   // Which of the codes 0 to 63 (bit n for code n) the line holds, when the
   // pass found them; all bits set when it did not look.
   std::uint64_t Kody0do63() const { return fJednymPrzejsciem ? fJest[0] : ~std::uint64_t{0}; }
@@ -108,6 +117,7 @@ class TPodpolaLinii {
  private:
   bool JestZnacznik(int aKod) const;
   std::string_view WartoscZnacznika(int aKod) const;
+  std::optional<std::string_view> WartoscZaZnacznikiem(int aKod, std::string_view aPrzedrostek) const;
   std::string_view fLinia;
   std::string fSep;
   // A separator of one character without letter case: the values are
@@ -133,9 +143,10 @@ class TCzytanePodpola {
   TPodpolaLinii& fPodpola;
 };
 
-// The value of a two-digit sub-field of aLinia: from aPodpola when it is
-// reading that line, else found anew.
-std::string WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep, int aKod);
+// The value of a two-digit sub-field of aLinia (a view into it): from
+// aPodpola when it is reading that line, else found anew.
+std::string_view WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep,
+                                int aKod);
 
 // Appends to aCel the values of the sub-fields of aKody present in the line,
 // in the order given, with nothing between them.
@@ -159,8 +170,8 @@ void DopiszPodpola(const TPodpolaLinii& aPodpola, std::string& aCel) {
 class TOtwartePodpole {
  public:
   struct TCiagDalszy {
-    std::string kod;    // empty: the line continues nothing
-    std::string tekst;  // up to the line's first separator, never blank
+    std::string kod;         // empty: the line continues nothing
+    std::string_view tekst;  // up to the line's first separator, never blank; a view into the line
   };
   TCiagDalszy CiagDalszy(std::string_view aLinia, std::string_view aSep) const {
     if (fKod < 0 || !Kontynuacja(aLinia, aSep)) return {};
