@@ -9,6 +9,7 @@
 #include "core/uPlikTekstowy.h"
 #include "core/uPliki.h"
 #include "core/uStronyKodowe.h"
+#include "core/uSzukajZnaku.h"
 #include "core/uTekst.h"
 
 namespace {
@@ -206,7 +207,7 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
   return wynik && !fPrzerwano;
 }
 
-void TmMT940Base::AnalizujLinie(const std::string& aLinia) {
+void TmMT940Base::AnalizujLinie(std::string_view aLinia) {
   if (!fSeparatorJestDef) fSep = PobierzSeparator(aLinia);
 
   const unsigned tagi = TagiLinii(aLinia);
@@ -266,8 +267,8 @@ void TmMT940Base::ZapiszOczekujaca() {
   ZapiszOperacje();
 }
 
-std::string TmMT940Base::RozwinDate(const std::string& aData) {
-  const std::string_view d(aData);
+std::string TmMT940Base::RozwinDate(std::string_view aData) {
+  const std::string_view d = aData;
   const auto para = [&](std::size_t aOd) { return aOd < d.size() ? d.substr(aOd, 2) : std::string_view(); };
   std::string wynik = "20";
   wynik.append(para(0)).append(1, '-').append(para(2)).append(1, '-').append(para(4));
@@ -419,12 +420,9 @@ int TmMT940Base::KonwertujLiczbe(const std::string& aTekst, const std::string& a
   return 0;
 }
 
-void TmMT940Base::PrzetworzLinie(std::string_view aLinia) {
-  // The hooks read the line from the engine's buffer; a line converted
-  // there (Przekodowana) needs no copy.
-  if (aLinia.data() != fLinia.data() || aLinia.size() != fLinia.size()) fLinia.assign(aLinia);
-  AnalizujLinie(fLinia);
-}
+// The hooks read the line where it lies: in the reader's buffer, or in the
+// engine's own when the dialect converted it (Przekodowana).
+void TmMT940Base::PrzetworzLinie(std::string_view aLinia) { AnalizujLinie(aLinia); }
 
 std::string_view TmMT940Base::Przekodowana(std::string_view aLinia, int aZ, int aNa) {
   KonwertujZnaki(aLinia, aZ, aNa, fLinia);
@@ -432,30 +430,30 @@ std::string_view TmMT940Base::Przekodowana(std::string_view aLinia, int aZ, int 
 }
 
 // The base hooks find nothing; each dialect overrides what its bank needs.
-void TmMT940Base::PrzetworzSzczegoly(const std::string&) {}
-std::string TmMT940Base::PobierzSeparator(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzNrWyciagu(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzNrKonta(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzWalute(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzDateOper(const std::string&) { return {}; }
-TWinienMa TmMT940Base::PobierzStroneOper(const std::string&) { return wmKredyt; }
-std::string TmMT940Base::PobierzKwoteOper(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzNrBankuOd(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzIdentKontaOd(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzKontoOd(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzOpis20(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzOpis21(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzOpis22(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzOpis23(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzOpis24(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzOpis25(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzOpis26(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzNazweKontrah1(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzNazweKontrah2(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzNazweKontrah3(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzKursOper(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzDateOtwarcia(const std::string&) { return {}; }
-std::string TmMT940Base::PobierzAdresKontrah(const std::string&) { return {}; }
+void TmMT940Base::PrzetworzSzczegoly(std::string_view) {}
+std::string TmMT940Base::PobierzSeparator(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzNrWyciagu(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzNrKonta(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzWalute(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzDateOper(std::string_view) { return {}; }
+TWinienMa TmMT940Base::PobierzStroneOper(std::string_view) { return wmKredyt; }
+std::string TmMT940Base::PobierzKwoteOper(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzNrBankuOd(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzIdentKontaOd(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzKontoOd(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzOpis20(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzOpis21(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzOpis22(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzOpis23(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzOpis24(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzOpis25(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzOpis26(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzNazweKontrah1(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzNazweKontrah2(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzNazweKontrah3(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzKursOper(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzDateOtwarcia(std::string_view) { return {}; }
+std::string TmMT940Base::PobierzAdresKontrah(std::string_view) { return {}; }
 
 TZapisano TmMT940Base::Zapisano() const {
   if (fWielePlikow) return {fListaPlikImp.Linii(), static_cast<long long>(fListaPlikImp.Pliki().size()), true};

@@ -49,33 +49,33 @@ class TmMT940Base {
 
  protected:
   // --- Hooks: "line" is the raw input line, untrimmed ---------------------
-  virtual void PrzetworzSzczegoly(const std::string& aLinia);
-  virtual std::string PobierzSeparator(const std::string& aLinia);
-  virtual std::string PobierzNrWyciagu(const std::string& aLinia);
-  virtual std::string PobierzNrKonta(const std::string& aLinia);
-  virtual std::string PobierzWalute(const std::string& aLinia);
-  virtual std::string PobierzDateOper(const std::string& aLinia);
-  virtual TWinienMa PobierzStroneOper(const std::string& aLinia);
-  virtual std::string PobierzKwoteOper(const std::string& aLinia);
-  virtual std::string PobierzNrBankuOd(const std::string& aLinia);
-  virtual std::string PobierzIdentKontaOd(const std::string& aLinia);
-  virtual std::string PobierzKontoOd(const std::string& aLinia);
-  virtual std::string PobierzOpis20(const std::string& aLinia);
-  virtual std::string PobierzOpis21(const std::string& aLinia);
-  virtual std::string PobierzOpis22(const std::string& aLinia);
-  virtual std::string PobierzOpis23(const std::string& aLinia);
-  virtual std::string PobierzOpis24(const std::string& aLinia);
-  virtual std::string PobierzOpis25(const std::string& aLinia);
-  virtual std::string PobierzOpis26(const std::string& aLinia);
-  virtual std::string PobierzNazweKontrah1(const std::string& aLinia);
-  virtual std::string PobierzNazweKontrah2(const std::string& aLinia);
-  virtual std::string PobierzNazweKontrah3(const std::string& aLinia);
-  virtual std::string PobierzKursOper(const std::string& aLinia);
-  virtual std::string PobierzDateOtwarcia(const std::string& aLinia);
-  virtual std::string PobierzAdresKontrah(const std::string& aLinia);
+  virtual void PrzetworzSzczegoly(std::string_view aLinia);
+  virtual std::string PobierzSeparator(std::string_view aLinia);
+  virtual std::string PobierzNrWyciagu(std::string_view aLinia);
+  virtual std::string PobierzNrKonta(std::string_view aLinia);
+  virtual std::string PobierzWalute(std::string_view aLinia);
+  virtual std::string PobierzDateOper(std::string_view aLinia);
+  virtual TWinienMa PobierzStroneOper(std::string_view aLinia);
+  virtual std::string PobierzKwoteOper(std::string_view aLinia);
+  virtual std::string PobierzNrBankuOd(std::string_view aLinia);
+  virtual std::string PobierzIdentKontaOd(std::string_view aLinia);
+  virtual std::string PobierzKontoOd(std::string_view aLinia);
+  virtual std::string PobierzOpis20(std::string_view aLinia);
+  virtual std::string PobierzOpis21(std::string_view aLinia);
+  virtual std::string PobierzOpis22(std::string_view aLinia);
+  virtual std::string PobierzOpis23(std::string_view aLinia);
+  virtual std::string PobierzOpis24(std::string_view aLinia);
+  virtual std::string PobierzOpis25(std::string_view aLinia);
+  virtual std::string PobierzOpis26(std::string_view aLinia);
+  virtual std::string PobierzNazweKontrah1(std::string_view aLinia);
+  virtual std::string PobierzNazweKontrah2(std::string_view aLinia);
+  virtual std::string PobierzNazweKontrah3(std::string_view aLinia);
+  virtual std::string PobierzKursOper(std::string_view aLinia);
+  virtual std::string PobierzDateOtwarcia(std::string_view aLinia);
+  virtual std::string PobierzAdresKontrah(std::string_view aLinia);
   virtual void PrzetworzLinie(std::string_view aLinia);
-  virtual std::string RozwinDate(const std::string& aData);
-  virtual void AnalizujLinie(const std::string& aLinia);
+  virtual std::string RozwinDate(std::string_view aData);
+  virtual void AnalizujLinie(std::string_view aLinia);
   virtual void CzyscOperacje();
   virtual void ZapiszOperacje();
 
@@ -163,7 +163,7 @@ class TmMT940Base {
   // balance nor its trailer.
   bool fWyciagBezZakonczenia = false;
   bool fPrzerwano = false;
-  std::string fLinia;  // the line the hooks are given
+  std::string fLinia;  // a line converted to the import file's code page (Przekodowana)
 };
 
 // A line that ends the details of an operation: a closing balance, another

@@ -8,6 +8,7 @@
 #include "core/uBledy.h"
 #include "core/uPlatforma.h"
 #include "core/uPliki.h"
+#include "core/uSzukajZnaku.h"
 
 namespace fs = std::filesystem;
 
@@ -89,25 +90,22 @@ bool TCzytnikLinii::CzytajLinie(std::string_view& aLinia) {
   for (;;) {
     const char* poczatek = fBufor.data() + fPoz;
     const char* koniec = fBufor.data() + fIle;
-    const auto lf = static_cast<const char*>(std::memchr(poczatek, '\n', static_cast<std::size_t>(koniec - poczatek)));
-    const char* doLf = lf ? lf : koniec;
-    const auto cr = static_cast<const char*>(std::memchr(poczatek, '\r', static_cast<std::size_t>(doLf - poczatek)));
-    const char* lamanie = cr ? cr : lf;
+    const char* lamanie = ZnajdzKoniecLinii(poczatek, koniec);
     // A CR that ends the buffer may be the first half of a CR LF. Reading
     // more moves the buffer: the line is looked for again.
-    const bool niepewne = lamanie == nullptr || (lamanie == cr && cr + 1 == koniec);
+    const bool niepewne = lamanie == koniec || (*lamanie == '\r' && lamanie + 1 == koniec);
     if (niepewne && !fKoniecPliku) {
       Doladuj();
       continue;
     }
-    if (!lamanie) {  // the last line, without a break
+    if (lamanie == koniec) {  // the last line, without a break
       aLinia = std::string_view(poczatek, static_cast<std::size_t>(koniec - poczatek));
       fPoz = fIle;
       return true;
     }
     aLinia = std::string_view(poczatek, static_cast<std::size_t>(lamanie - poczatek));
     fPoz = static_cast<std::size_t>(lamanie - fBufor.data()) + 1;
-    if (lamanie == cr && fPoz < fIle && fBufor[fPoz] == '\n') ++fPoz;
+    if (*lamanie == '\r' && fPoz < fIle && fBufor[fPoz] == '\n') ++fPoz;
     return true;
   }
 }
@@ -151,6 +149,9 @@ TPlikWyjsciowy::TPlikWyjsciowy(const std::string& aPlik, TZapis aZapis)
   fPlik = UtworzPlikTymczasowy(KatalogPliku(fDocelowy), fTymczasowy);
   if (!fPlik) nieMozna(errno);
   KopiujUprawnienia(fDocelowy, fPlik);
+  // The blocks go straight to the file: a stdio buffer would only copy them once more.
+  std::setvbuf(fPlik, nullptr, _IONBF, 0);
+  fBufor.resize(ROZMIAR_BUFORA);
 }
 
 TPlikWyjsciowy::~TPlikWyjsciowy() {
@@ -167,30 +168,48 @@ void TPlikWyjsciowy::Odrzuc() {
 
 void TPlikWyjsciowy::Blad(int aKod) {
   fBlad = true;
+  // Nothing more is taken in: every later write fails in Pisz.
+  fBufor = {};
+  fIle = 0;
   throw EBladZapisu("Błąd zapisu pliku: " + fNazwa + "\r\n" + OpisBleduSystemu(aKod));
+}
+
+int TPlikWyjsciowy::Oproznij() {
+  const std::size_t ile = fIle;
+  fIle = 0;
+  if (ile == 0 || std::fwrite(fBufor.data(), 1, ile, fPlik) == ile) return 0;
+  return errno != 0 ? errno : EIO;
 }
 
 void TPlikWyjsciowy::Pisz(std::string_view aTekst) {
   if (!fPlik || fBlad) Blad(EBADF);
-  if (std::fwrite(aTekst.data(), 1, aTekst.size(), fPlik) != aTekst.size()) Blad(errno);
-}
-
-void TPlikWyjsciowy::PiszLinie(std::string_view aLinia) {
-  Pisz(aLinia);
-  Pisz("\r\n");
-  ++fLinii;
+  if (fBufor.size() - fIle >= aTekst.size()) {
+    if (!aTekst.empty()) std::memcpy(fBufor.data() + fIle, aTekst.data(), aTekst.size());
+    fIle += aTekst.size();
+    return;
+  }
+  if (const int kod = Oproznij()) Blad(kod);
+  if (aTekst.size() < fBufor.size()) {
+    std::memcpy(fBufor.data(), aTekst.data(), aTekst.size());
+    fIle = aTekst.size();
+  } else if (std::fwrite(aTekst.data(), 1, aTekst.size(), fPlik) != aTekst.size()) {
+    Blad(errno != 0 ? errno : EIO);
+  }
 }
 
 void TPlikWyjsciowy::Zamknij() {
   if (!fPlik) return;
+  int kod = fBlad ? 0 : Oproznij();
   std::FILE* plik = fPlik;
   fPlik = nullptr;
+  // Nothing more goes in: a later write finds no room and fails in Pisz.
+  fBufor = {};
   if (fBlad) {
     std::fclose(plik);
     Odrzuc();
     return;
   }
-  int kod = ZapiszNaDysk(plik);
+  if (kod == 0) kod = ZapiszNaDysk(plik);
   if (std::fclose(plik) != 0 && kod == 0) kod = errno;
   if (kod != 0) {
     Odrzuc();

@@ -3,6 +3,7 @@
 // lines written with CR LF and no byte-order mark.
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,14 +65,32 @@ enum class TZapis {
 // written in place.
 class TPlikWyjsciowy {
  public:
+  // Data goes to the file in blocks of this size: a few hundred system calls
+  // for a large import instead of one per 4 KB.
+  static constexpr std::size_t ROZMIAR_BUFORA = 1 << 18;
+
   // Throws EBlad when the file cannot be created.
   explicit TPlikWyjsciowy(const std::string& aPlik, TZapis aZapis = TZapis::ZPrzebiegiem);
   ~TPlikWyjsciowy();
   TPlikWyjsciowy(const TPlikWyjsciowy&) = delete;
   TPlikWyjsciowy& operator=(const TPlikWyjsciowy&) = delete;
 
-  void PiszLinie(std::string_view aLinia);  // appends CR LF; throws EBladZapisu
-  void Pisz(std::string_view aTekst);       // as it is; throws EBladZapisu
+  // Appends CR LF. Throws EBladZapisu, at the latest when the buffer's
+  // block that holds the line goes to the file.
+  void PiszLinie(std::string_view aLinia) {
+    if (fBufor.size() - fIle >= aLinia.size() + 2) {
+      if (!aLinia.empty()) std::memcpy(fBufor.data() + fIle, aLinia.data(), aLinia.size());
+      fIle += aLinia.size();
+      fBufor[fIle++] = '\r';
+      fBufor[fIle++] = '\n';
+      ++fLinii;
+      return;
+    }
+    Pisz(aLinia);
+    Pisz("\r\n");
+    ++fLinii;
+  }
+  void Pisz(std::string_view aTekst);  // as it is; throws EBladZapisu
   // Pushes the data to disk, closes the file and gives it its name (or hands
   // it to the run's commit). Throws EBladZapisu when the data did not reach
   // the disk. After a write error it only throws the file away: that error
@@ -83,10 +102,16 @@ class TPlikWyjsciowy {
  private:
   [[noreturn]] void Blad(int aKod);
   void Odrzuc();
+  // Writes what the buffer holds; 0, or the error code.
+  int Oproznij();
   std::string fNazwa;       // as given: the name messages speak of
   std::string fDocelowy;    // the file it becomes (the target of a link)
   std::string fTymczasowy;  // empty when written in place
   std::FILE* fPlik = nullptr;
+  // What waits for the file; none for a device, which gets every text as it
+  // comes (a pipe's reader sees each line, a full one fails at once).
+  std::vector<char> fBufor;
+  std::size_t fIle = 0;
   long long fLinii = 0;
   bool fBlad = false;
   TZapis fZapis;

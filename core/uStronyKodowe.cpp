@@ -1,5 +1,6 @@
 #include "core/uStronyKodowe.h"
 
+#include <bit>
 #include <cstring>
 
 const std::array<std::array<std::uint8_t, 4>, 18> TabelaZnakowPL = {{
@@ -107,6 +108,35 @@ constexpr std::array<char, 256> ZbudujDuze() {
 
 constexpr std::array<char, 256> DUZE_CP1250 = ZbudujDuze();
 
+namespace {
+
+// Copies aIle bytes from aZ to aDo (the same place allowed), each byte of the
+// upper half through aMapa: the letters to convert all lie above 0x7F. Eight
+// bytes go at a time, and only their upper-half bytes are looked up.
+void PrzepiszPrzezMape(const char* aZ, char* aDo, std::size_t aIle, const std::array<std::uint8_t, 256>& aMapa) {
+  const auto osiem = [&](std::size_t i) {
+    std::uint64_t slowo;
+    std::memcpy(&slowo, aZ + i, 8);
+    std::memcpy(aDo + i, &slowo, 8);
+    for (std::uint64_t gorne = slowo & 0x8080808080808080ULL; gorne != 0; gorne &= gorne - 1) {
+      const int bajt = std::countr_zero(gorne) / 8;
+      const std::size_t k = i + static_cast<std::size_t>(std::endian::native == std::endian::little ? bajt : 7 - bajt);
+      aDo[k] = static_cast<char>(aMapa[static_cast<std::uint8_t>(aZ[k])]);
+    }
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= aIle; i += 8) osiem(i);
+  if (i == aIle) return;
+  // The last eight bytes once more, when the source is still as it was.
+  if (aIle >= 8 && aZ != aDo) {
+    osiem(aIle - 8);
+    return;
+  }
+  for (; i < aIle; ++i) aDo[i] = static_cast<char>(aMapa[static_cast<std::uint8_t>(aZ[i])]);
+}
+
+}  // namespace
+
 void KonwertujZnaki(std::string_view aTekst, int aZ, int aNa, std::string& aCel) {
   if (aZ < 0 || aZ > 3 || aNa < 0 || aNa > 3) {
     aCel.assign(aTekst);
@@ -117,27 +147,12 @@ void KonwertujZnaki(std::string_view aTekst, int aZ, int aNa, std::string& aCel)
   // before it is written.
   const std::size_t n = aTekst.size();
   aCel.resize(n);
-  const char* z = aTekst.data();
-  char* c = aCel.data();
-  // The letters to convert all lie above 0x7F: eight ASCII bytes at a time
-  // are copied as they are.
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t osiem;
-    std::memcpy(&osiem, z + i, 8);
-    if ((osiem & 0x8080808080808080ULL) == 0) {
-      std::memcpy(c + i, &osiem, 8);
-      continue;
-    }
-    for (std::size_t k = i; k < i + 8; ++k) c[k] = static_cast<char>(mapa[static_cast<std::uint8_t>(z[k])]);
-  }
-  for (; i < n; ++i) c[i] = static_cast<char>(mapa[static_cast<std::uint8_t>(z[i])]);
+  PrzepiszPrzezMape(aTekst.data(), aCel.data(), n, mapa);
 }
 
 void KonwertujZnakiWMiejscu(char* aTekst, std::size_t aDlugosc, int aZ, int aNa) {
   if (aZ < 0 || aZ > 3 || aNa < 0 || aNa > 3) return;
-  const auto& mapa = Mapy()[static_cast<std::size_t>(aZ)][static_cast<std::size_t>(aNa)];
-  for (std::size_t i = 0; i < aDlugosc; ++i) aTekst[i] = static_cast<char>(mapa[static_cast<std::uint8_t>(aTekst[i])]);
+  PrzepiszPrzezMape(aTekst, aTekst, aDlugosc, Mapy()[static_cast<std::size_t>(aZ)][static_cast<std::size_t>(aNa)]);
 }
 
 std::string KonwertujZnaki(std::string_view aTekst, int aZ, int aNa) {

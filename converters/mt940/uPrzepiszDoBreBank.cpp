@@ -60,11 +60,11 @@ void TPrzepiszDoBreBank::PrzetworzLinie(std::string_view aLinia) {
   TmMT940ZbieraneSzczegoly::PrzetworzLinie(Przekodowana(aLinia, kzIso88592, kzCp1250));
 }
 
-std::string TPrzepiszDoBreBank::PobierzSeparator(const std::string&) { return ";"; }
+std::string TPrzepiszDoBreBank::PobierzSeparator(std::string_view) { return ";"; }
 
-std::string TPrzepiszDoBreBank::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciagu28C(aLinia); }
+std::string TPrzepiszDoBreBank::PobierzNrWyciagu(std::string_view aLinia) { return NrWyciagu28C(aLinia); }
 
-std::string TPrzepiszDoBreBank::PobierzNrKonta(const std::string& aLinia) {
+std::string TPrzepiszDoBreBank::PobierzNrKonta(std::string_view aLinia) {
   std::string konto = TekstZa(aLinia, ":25:");
   if (PozycjaTekstu("PL", konto) != 0) konto = TekstZa(aLinia, "PL");
   return UsunWszystko(konto, " ");
@@ -73,42 +73,42 @@ std::string TPrzepiszDoBreBank::PobierzNrKonta(const std::string& aLinia) {
 // The funds code after the mark (16th character of the line, one later after
 // a reversal) is the last letter of the currency: N for PLN, R for EUR.
 // Other currencies need only differ from PLN: one character serves.
-std::string TPrzepiszDoBreBank::PobierzWalute(const std::string& aLinia) {
+std::string TPrzepiszDoBreBank::PobierzWalute(std::string_view aLinia) {
   if (ZnakNa(ZaZnakiemStrony(Tekst61(aLinia)), 1) == 'N') return "PLN";
   const char znak = ZnakNa(aLinia, 12);
   return znak == '\0' ? std::string() : std::string(1, znak);
 }
 
-std::string TPrzepiszDoBreBank::PobierzDateOtwarcia(const std::string& aLinia) {
+std::string TPrzepiszDoBreBank::PobierzDateOtwarcia(std::string_view aLinia) {
   return Kopiuj(TekstSalda60(aLinia), 2, 6);
 }
 
-std::string TPrzepiszDoBreBank::PobierzDateOper(const std::string& aLinia) {
+std::string TPrzepiszDoBreBank::PobierzDateOper(std::string_view aLinia) {
   return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
-TWinienMa TPrzepiszDoBreBank::PobierzStroneOper(const std::string& aLinia) {
+TWinienMa TPrzepiszDoBreBank::PobierzStroneOper(std::string_view aLinia) {
   return StronaZnaku(Tekst61(aLinia), 11);
 }
 
-std::string TPrzepiszDoBreBank::PobierzKwoteOper(const std::string& aLinia) {
+std::string TPrzepiszDoBreBank::PobierzKwoteOper(std::string_view aLinia) {
   const std::string kwota = Kopiuj(ZaZnakiemStrony(Tekst61(aLinia)), 2);
   return PozycjaTekstu("N", kwota) != 0 ? TekstPrzed(kwota, "N") : kwota;
 }
 
-std::string TPrzepiszDoBreBank::PobierzKursOper(const std::string&) { return "1.00"; }
+std::string TPrzepiszDoBreBank::PobierzKursOper(std::string_view) { return "1.00"; }
 
-std::string TPrzepiszDoBreBank::PobierzKontoOd(const std::string& aLinia) {
+std::string TPrzepiszDoBreBank::PobierzKontoOd(std::string_view aLinia) {
   return UsunWszystko(OstatniaWartosc(aLinia, {"RACH."}), " ");
 }
 
-std::string TPrzepiszDoBreBank::PobierzNazweKontrah1(const std::string& aLinia) {
+std::string TPrzepiszDoBreBank::PobierzNazweKontrah1(std::string_view aLinia) {
   std::string nazwa = OstatniaWartosc(aLinia, {"OD", "DLA"});
   UsunSpacjeBrzegowe(nazwa);
   return nazwa;
 }
 
-std::string TPrzepiszDoBreBank::PobierzOpis20(const std::string& aLinia) {
+std::string TPrzepiszDoBreBank::PobierzOpis20(std::string_view aLinia) {
   std::string opis = OstatniaWartosc(aLinia, {"TYT."});
   UsunSpacjeBrzegowe(opis);
   return opis;

@@ -18,29 +18,29 @@ std::string PoKodzie(const std::string& aTekst, const char* aKod, long long aBez
 // "1/1" is statement 1, page 1: the page is no part of the number. On a
 // ":28:" line, which has no ":28C:", the text after ":28C:" starts at the
 // fifth character: the text after ":28:".
-std::string T::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciagu28C(aLinia); }
+std::string T::PobierzNrWyciagu(std::string_view aLinia) { return NrWyciagu28C(aLinia); }
 
-std::string T::PobierzNrKonta(const std::string& aLinia) { return TylkoCyfry(TekstZa(aLinia, ":25:")); }
+std::string T::PobierzNrKonta(std::string_view aLinia) { return TylkoCyfry(TekstZa(aLinia, ":25:")); }
 
 // The funds code after the mark: N for PLN; other currencies stay unnamed.
-std::string T::PobierzWalute(const std::string& aLinia) {
+std::string T::PobierzWalute(std::string_view aLinia) {
   return ZnakNa(ZaZnakiemStrony(Tekst61(aLinia)), 1) == 'N' ? "PLN" : "";
 }
 
-std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
+std::string T::PobierzDateOtwarcia(std::string_view aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
 
-std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
+std::string T::PobierzDateOper(std::string_view aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
 
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
+TWinienMa T::PobierzStroneOper(std::string_view aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
 
 // After the mark and the funds code, up to the transaction type (NTRF,
 // NMSC ...). Counted from the tag, so a ":61:" that does not open its line
 // reads the same amount.
-std::string T::PobierzKwoteOper(const std::string& aLinia) {
+std::string T::PobierzKwoteOper(std::string_view aLinia) {
   return TekstPrzed(Kopiuj(ZaZnakiemStrony(Tekst61(aLinia)), 2), "N");
 }
 
-std::string T::PobierzKursOper(const std::string&) { return "1"; }
+std::string T::PobierzKursOper(std::string_view) { return "1"; }
 
 void T::ZapiszOperacje() {
   const std::string& t = fLinieSzczeg;

@@ -18,35 +18,35 @@ void TPrzepiszDoHSBC::PrzetworzLinie(std::string_view aLinia) {
   TmMT940ZbieraneSzczegoly::PrzetworzLinie(Utf8NaCp1250(aLinia));
 }
 
-std::string TPrzepiszDoHSBC::PobierzSeparator(const std::string&) { return {}; }
+std::string TPrzepiszDoHSBC::PobierzSeparator(std::string_view) { return {}; }
 
-std::string TPrzepiszDoHSBC::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciagu28C(aLinia); }
+std::string TPrzepiszDoHSBC::PobierzNrWyciagu(std::string_view aLinia) { return NrWyciagu28C(aLinia); }
 
-std::string TPrzepiszDoHSBC::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
+std::string TPrzepiszDoHSBC::PobierzNrKonta(std::string_view aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
 
-std::string TPrzepiszDoHSBC::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
+std::string TPrzepiszDoHSBC::PobierzWalute(std::string_view aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
 
-std::string TPrzepiszDoHSBC::PobierzDateOtwarcia(const std::string& aLinia) {
+std::string TPrzepiszDoHSBC::PobierzDateOtwarcia(std::string_view aLinia) {
   return Kopiuj(TekstSalda60(aLinia), 2, 6);
 }
 
-std::string TPrzepiszDoHSBC::PobierzDateOper(const std::string& aLinia) {
+std::string TPrzepiszDoHSBC::PobierzDateOper(std::string_view aLinia) {
   return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
-TWinienMa TPrzepiszDoHSBC::PobierzStroneOper(const std::string& aLinia) {
+TWinienMa TPrzepiszDoHSBC::PobierzStroneOper(std::string_view aLinia) {
   return StronaZnaku(Tekst61(aLinia), 11);
 }
 
-std::string TPrzepiszDoHSBC::PobierzKwoteOper(const std::string& aLinia) {
+std::string TPrzepiszDoHSBC::PobierzKwoteOper(std::string_view aLinia) {
   std::string kwota = TekstPrzed(ZaZnakiemStrony(Tekst61(aLinia)), "N");
   UsunZnakiWiodace(kwota, '0');
   return kwota;
 }
 
-std::string TPrzepiszDoHSBC::PobierzKursOper(const std::string&) { return "1.00"; }
+std::string TPrzepiszDoHSBC::PobierzKursOper(std::string_view) { return "1.00"; }
 
-std::string TPrzepiszDoHSBC::PobierzKontoOd(const std::string&) { return {}; }
+std::string TPrzepiszDoHSBC::PobierzKontoOd(std::string_view) { return {}; }
 
 void TPrzepiszDoHSBC::ZapiszOperacje() {
   const std::string& s = fLinieSzczeg;

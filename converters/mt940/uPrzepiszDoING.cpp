@@ -8,27 +8,27 @@ void TPrzepiszDoING::PrzetworzLinie(std::string_view aLinia) {
   TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
 }
 
-std::string TPrzepiszDoING::PobierzSeparator(const std::string&) { return "~"; }
+std::string TPrzepiszDoING::PobierzSeparator(std::string_view) { return "~"; }
 
-std::string TPrzepiszDoING::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciagu28C(aLinia); }
+std::string TPrzepiszDoING::PobierzNrWyciagu(std::string_view aLinia) { return NrWyciagu28C(aLinia); }
 
-std::string TPrzepiszDoING::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
+std::string TPrzepiszDoING::PobierzNrKonta(std::string_view aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
 
-std::string TPrzepiszDoING::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
+std::string TPrzepiszDoING::PobierzWalute(std::string_view aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
 
-std::string TPrzepiszDoING::PobierzDateOtwarcia(const std::string& aLinia) {
+std::string TPrzepiszDoING::PobierzDateOtwarcia(std::string_view aLinia) {
   return Kopiuj(TekstSalda60(aLinia), 2, 6);
 }
 
-std::string TPrzepiszDoING::PobierzDateOper(const std::string& aLinia) {
+std::string TPrzepiszDoING::PobierzDateOper(std::string_view aLinia) {
   return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
-TWinienMa TPrzepiszDoING::PobierzStroneOper(const std::string& aLinia) {
+TWinienMa TPrzepiszDoING::PobierzStroneOper(std::string_view aLinia) {
   return StronaZnaku(Tekst61(aLinia), 11);
 }
 
-std::string TPrzepiszDoING::PobierzKwoteOper(const std::string& aLinia) {
+std::string TPrzepiszDoING::PobierzKwoteOper(std::string_view aLinia) {
   // No funds code: the amount follows the side (RC/RD one character later),
   // zero-padded, and ends where the transaction type S020 begins.
   std::string kwota = TekstPrzed(ZaZnakiemStrony(Tekst61(aLinia)), "S");
@@ -36,13 +36,13 @@ std::string TPrzepiszDoING::PobierzKwoteOper(const std::string& aLinia) {
   return kwota;
 }
 
-std::string TPrzepiszDoING::PobierzKursOper(const std::string&) { return "1.00"; }
+std::string TPrzepiszDoING::PobierzKursOper(std::string_view) { return "1.00"; }
 
-std::string TPrzepiszDoING::PobierzKontoOd(const std::string& aLinia) {
+std::string TPrzepiszDoING::PobierzKontoOd(std::string_view aLinia) {
   return KontoBezPL(WartoscPodpola(fPodpola, aLinia, fSep, 38));
 }
 
-void TPrzepiszDoING::PrzetworzSzczegoly(const std::string& aLinia) {
+void TPrzepiszDoING::PrzetworzSzczegoly(std::string_view aLinia) {
   if (!fTerazSzczegoly) return;
   const TCzytanePodpola czytane(fPodpola, aLinia, fSep);
   if (fPodpola.Jest(38)) fKontoOd = PobierzKontoOd(aLinia);

@@ -10,8 +10,8 @@ class TPrzepiszDoMt940KB_VT5_5 : public TmMT940PodpolaDoKoncaLinii {
   using TmMT940PodpolaDoKoncaLinii::TmMT940PodpolaDoKoncaLinii;
 
  protected:
-  TWinienMa PobierzStroneOper(const std::string& aLinia) override;
-  std::string PobierzKwoteOper(const std::string& aLinia) override;
-  std::string PobierzNrBankuOd(const std::string& aLinia) override;
-  void PrzetworzSzczegoly(const std::string& aLinia) override;
+  TWinienMa PobierzStroneOper(std::string_view aLinia) override;
+  std::string PobierzKwoteOper(std::string_view aLinia) override;
+  std::string PobierzNrBankuOd(std::string_view aLinia) override;
+  void PrzetworzSzczegoly(std::string_view aLinia) override;
 };

@@ -10,7 +10,7 @@ namespace {
 
 const std::string SEP = ">";
 
-std::string Wartosc(const std::string& aLinia, const char* aKod) { return Podpole(aLinia, SEP, aKod); }
+std::string Wartosc(std::string_view aLinia, const char* aKod) { return Podpole(aLinia, SEP, aKod); }
 
 }  // namespace
 
@@ -18,34 +18,34 @@ void T::PrzetworzLinie(std::string_view aLinia) {
   TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
 }
 
-std::string T::PobierzSeparator(const std::string&) { return SEP; }
-std::string T::PobierzNrWyciagu(const std::string& aLinia) { return TekstZa(aLinia, ":28C:"); }
-std::string T::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
-std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
-std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
-std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
+std::string T::PobierzSeparator(std::string_view) { return SEP; }
+std::string T::PobierzNrWyciagu(std::string_view aLinia) { return TekstZa(aLinia, ":28C:"); }
+std::string T::PobierzNrKonta(std::string_view aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
+std::string T::PobierzWalute(std::string_view aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
+std::string T::PobierzDateOtwarcia(std::string_view aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
+std::string T::PobierzDateOper(std::string_view aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
+TWinienMa T::PobierzStroneOper(std::string_view aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
 
 // The funds code follows the mark; the amount follows it.
-std::string T::PobierzKwoteOper(const std::string& aLinia) {
+std::string T::PobierzKwoteOper(std::string_view aLinia) {
   return KwotaDoPrzecinka(Kopiuj(ZaZnakiemStrony(Tekst61(aLinia)), 2));
 }
 
-std::string T::PobierzKursOper(const std::string&) { return "1"; }
-std::string T::PobierzNrBankuOd(const std::string& aLinia) { return Wartosc(aLinia, "30"); }
-std::string T::PobierzIdentKontaOd(const std::string& aLinia) { return UsunWszystko(Wartosc(aLinia, "31"), "-"); }
-std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, "20"); }
-std::string T::PobierzOpis21(const std::string& aLinia) { return Wartosc(aLinia, "21"); }
-std::string T::PobierzOpis22(const std::string& aLinia) { return Wartosc(aLinia, "22"); }
-std::string T::PobierzOpis23(const std::string& aLinia) { return Wartosc(aLinia, "23"); }
-std::string T::PobierzOpis24(const std::string& aLinia) { return Wartosc(aLinia, "24"); }
-std::string T::PobierzOpis25(const std::string& aLinia) { return Wartosc(aLinia, "25"); }
-std::string T::PobierzOpis26(const std::string& aLinia) { return Wartosc(aLinia, "26"); }
-std::string T::PobierzNazweKontrah1(const std::string& aLinia) { return Wartosc(aLinia, "32"); }
-std::string T::PobierzNazweKontrah2(const std::string& aLinia) { return Wartosc(aLinia, "33"); }
+std::string T::PobierzKursOper(std::string_view) { return "1"; }
+std::string T::PobierzNrBankuOd(std::string_view aLinia) { return Wartosc(aLinia, "30"); }
+std::string T::PobierzIdentKontaOd(std::string_view aLinia) { return UsunWszystko(Wartosc(aLinia, "31"), "-"); }
+std::string T::PobierzOpis20(std::string_view aLinia) { return Wartosc(aLinia, "20"); }
+std::string T::PobierzOpis21(std::string_view aLinia) { return Wartosc(aLinia, "21"); }
+std::string T::PobierzOpis22(std::string_view aLinia) { return Wartosc(aLinia, "22"); }
+std::string T::PobierzOpis23(std::string_view aLinia) { return Wartosc(aLinia, "23"); }
+std::string T::PobierzOpis24(std::string_view aLinia) { return Wartosc(aLinia, "24"); }
+std::string T::PobierzOpis25(std::string_view aLinia) { return Wartosc(aLinia, "25"); }
+std::string T::PobierzOpis26(std::string_view aLinia) { return Wartosc(aLinia, "26"); }
+std::string T::PobierzNazweKontrah1(std::string_view aLinia) { return Wartosc(aLinia, "32"); }
+std::string T::PobierzNazweKontrah2(std::string_view aLinia) { return Wartosc(aLinia, "33"); }
 
-void T::PrzetworzSzczegoly(const std::string& aLinia) {
-  using THak = std::string (T::*)(const std::string&);
+void T::PrzetworzSzczegoly(std::string_view aLinia) {
+  using THak = std::string (T::*)(std::string_view);
   // Sub-field 27 belongs to the description too; the engine has no hook for it.
   static const struct {
     const char* kod;

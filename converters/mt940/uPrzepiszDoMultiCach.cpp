@@ -11,15 +11,15 @@ void T::PrzetworzLinie(std::string_view aLinia) {
   TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
 }
 
-std::string T::PobierzSeparator(const std::string& aLinia) { return Kopiuj(TekstZa(aLinia, ":86:"), 4, 1); }
-std::string T::PobierzNrWyciagu(const std::string& aLinia) { return TylkoCyfry(NrWyciagu28C(aLinia)); }
-std::string T::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
+std::string T::PobierzSeparator(std::string_view aLinia) { return Kopiuj(TekstZa(aLinia, ":86:"), 4, 1); }
+std::string T::PobierzNrWyciagu(std::string_view aLinia) { return TylkoCyfry(NrWyciagu28C(aLinia)); }
+std::string T::PobierzNrKonta(std::string_view aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
 
 // Given the ":61:" line: the character after the amount's decimals, the
 // first letter of the transaction type (NTRF, NMSC ...), stands for PLN.
 // With two decimals it is the third character after the first ","; an
 // amount with one decimal place must not lose its PLN columns.
-std::string T::PobierzWalute(const std::string& aLinia) {
+std::string T::PobierzWalute(std::string_view aLinia) {
   const std::size_t przecinek = aLinia.find(',');
   long long poz = 3;
   if (przecinek != std::string::npos) {
@@ -31,20 +31,22 @@ std::string T::PobierzWalute(const std::string& aLinia) {
   return znak == '\0' ? std::string() : std::string(1, znak);
 }
 
-std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
-std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
-std::string T::PobierzKwoteOper(const std::string& aLinia) { return KwotaOperZR(aLinia, false); }
-std::string T::PobierzKursOper(const std::string&) { return "1.00"; }
+std::string T::PobierzDateOtwarcia(std::string_view aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
+std::string T::PobierzDateOper(std::string_view aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
+TWinienMa T::PobierzStroneOper(std::string_view aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
+std::string T::PobierzKwoteOper(std::string_view aLinia) { return KwotaOperZR(aLinia, false); }
+std::string T::PobierzKursOper(std::string_view) { return "1.00"; }
 
-std::string T::Wartosc(const std::string& aLinia, int aKod) { return WartoscPodpola(fPodpola, aLinia, fSep, aKod); }
+std::string_view T::Wartosc(std::string_view aLinia, int aKod) {
+  return WartoscPodpola(fPodpola, aLinia, fSep, aKod);
+}
 
 // Cut at the next sub-field too: "<30" is mostly followed by "<31" on the
 // same line, whose digits are no part of the bank number.
-std::string T::PobierzNrBankuOd(const std::string& aLinia) { return TylkoCyfry(Wartosc(aLinia, 30)); }
-std::string T::PobierzKontoOd(const std::string& aLinia) { return Wartosc(aLinia, 38); }
+std::string T::PobierzNrBankuOd(std::string_view aLinia) { return TylkoCyfry(Wartosc(aLinia, 30)); }
+std::string T::PobierzKontoOd(std::string_view aLinia) { return std::string(Wartosc(aLinia, 38)); }
 
-void T::PrzetworzSzczegoly(const std::string& aLinia) {
+void T::PrzetworzSzczegoly(std::string_view aLinia) {
   // Without a separator every two digits would pass for a sub-field.
   if (!fTerazSzczegoly || fSep.empty()) return;
   const TCzytanePodpola czytane(fPodpola, aLinia, fSep);
@@ -54,8 +56,8 @@ void T::PrzetworzSzczegoly(const std::string& aLinia) {
 
   if (jest(30)) fNrBankuOd = PobierzNrBankuOd(aLinia);
   if (jest(38)) fKontoOd = PobierzKontoOd(aLinia);
-  if (jest(63) && ZawieraTekst(aLinia, fSep + "63SWRK")) {
-    std::string wirtualne = TylkoCyfry(Podpole(aLinia, fSep, "63SWRK"));
+  if (const auto swrk = fPodpola.WartoscZa(63, "SWRK")) {
+    std::string wirtualne = TylkoCyfry(*swrk);
     if (wirtualne.size() < 26) {
       wirtualne = fNrBankuOd + wirtualne;
       wirtualne = CyfryKontrolneNRB(wirtualne) + wirtualne;

@@ -5,9 +5,9 @@
 using T = TPrzepiszDoMultiCachCollect;
 
 // Only the funds code N stands before the amount.
-std::string T::PobierzKwoteOper(const std::string& aLinia) { return KwotaOperZR(aLinia, true); }
+std::string T::PobierzKwoteOper(std::string_view aLinia) { return KwotaOperZR(aLinia, true); }
 
-void T::PrzetworzSzczegoly(const std::string& aLinia) {
+void T::PrzetworzSzczegoly(std::string_view aLinia) {
   if (!fTerazSzczegoly || fSep.empty()) return;
   const auto jest = [&](const char* aKod) { return ZawieraTekst(aLinia, fSep + aKod); };
 

@@ -11,8 +11,8 @@ class TPrzepiszDoMultiCachCollect : public TPrzepiszDoMultiCach {
   using TPrzepiszDoMultiCach::TPrzepiszDoMultiCach;
 
  protected:
-  std::string PobierzKwoteOper(const std::string& aLinia) override;
-  void PrzetworzSzczegoly(const std::string& aLinia) override;
+  std::string PobierzKwoteOper(std::string_view aLinia) override;
+  void PrzetworzSzczegoly(std::string_view aLinia) override;
   void CzyscOperacje() override;
 
  private:

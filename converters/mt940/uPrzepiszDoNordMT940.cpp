@@ -11,14 +11,14 @@ std::string Za(const std::string& aSzczegoly, const char* aKod) { return TekstZa
 
 }  // namespace
 
-std::string TPrzepiszDoNordMT940::PobierzSeparator(const std::string&) { return SEP; }
+std::string TPrzepiszDoNordMT940::PobierzSeparator(std::string_view) { return SEP; }
 
 // :28C:00012/001 is statement 12.
-std::string TPrzepiszDoNordMT940::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciagu28C(aLinia); }
+std::string TPrzepiszDoNordMT940::PobierzNrWyciagu(std::string_view aLinia) { return NrWyciagu28C(aLinia); }
 
 // :61:1703150315CN1234,56NTRF: the funds code follows the mark, the amount
 // runs to the transaction type.
-std::string TPrzepiszDoNordMT940::PobierzKwoteOper(const std::string& aLinia) {
+std::string TPrzepiszDoNordMT940::PobierzKwoteOper(std::string_view aLinia) {
   return TekstPrzed(Kopiuj(ZaZnakiem(aLinia, POZ_ZNAKU_STRONY), 2), "N");
 }
 

@@ -11,8 +11,8 @@ class TPrzepiszDoNordMT940 : public TmMT940StalePozycje {
   explicit TPrzepiszDoNordMT940(IWlasciciel& aOwner) : TmMT940StalePozycje(aOwner, llSpacjaPoKazdej) {}
 
  protected:
-  std::string PobierzSeparator(const std::string& aLinia) override;
-  std::string PobierzNrWyciagu(const std::string& aLinia) override;
-  std::string PobierzKwoteOper(const std::string& aLinia) override;
+  std::string PobierzSeparator(std::string_view aLinia) override;
+  std::string PobierzNrWyciagu(std::string_view aLinia) override;
+  std::string PobierzKwoteOper(std::string_view aLinia) override;
   void ZapiszOperacje() override;
 };

@@ -13,34 +13,36 @@ void T::PrzetworzLinie(std::string_view aLinia) {
     TmMT940Base::PrzetworzLinie(KonwertujZnakiPBS(aLinia));
 }
 
-std::string T::PobierzSeparator(const std::string&) { return "<"; }
-std::string T::PobierzNrWyciagu(const std::string& aLinia) { return TylkoCyfry(NrWyciagu28C(aLinia)); }
-std::string T::PobierzNrKonta(const std::string& aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
+std::string T::PobierzSeparator(std::string_view) { return "<"; }
+std::string T::PobierzNrWyciagu(std::string_view aLinia) { return TylkoCyfry(NrWyciagu28C(aLinia)); }
+std::string T::PobierzNrKonta(std::string_view aLinia) { return KontoBezPL(TekstZa(aLinia, ":25:")); }
 // Given the opening balance, ":60F:C170315PLN...": the currency code.
-std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(aLinia, 13, 3); }
-std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
-std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
+std::string T::PobierzWalute(std::string_view aLinia) { return Kopiuj(aLinia, 13, 3); }
+std::string T::PobierzDateOtwarcia(std::string_view aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
+std::string T::PobierzDateOper(std::string_view aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
+TWinienMa T::PobierzStroneOper(std::string_view aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
 // These banks may group the digits of an amount with spaces.
-std::string T::PobierzKwoteOper(const std::string& aLinia) { return UsunWszystko(KwotaOperZR(aLinia, true), " "); }
-std::string T::PobierzKursOper(const std::string&) { return "1.00"; }
+std::string T::PobierzKwoteOper(std::string_view aLinia) { return UsunWszystko(KwotaOperZR(aLinia, true), " "); }
+std::string T::PobierzKursOper(std::string_view) { return "1.00"; }
 
-std::string T::Wartosc(const std::string& aLinia, int aKod) { return WartoscPodpola(fPodpola, aLinia, fSep, aKod); }
+std::string T::Wartosc(std::string_view aLinia, int aKod) {
+  return std::string(WartoscPodpola(fPodpola, aLinia, fSep, aKod));
+}
 
-std::string T::PobierzKontoOd(const std::string& aLinia) { return Wartosc(aLinia, 38); }
-std::string T::PobierzOpis20(const std::string& aLinia) { return Wartosc(aLinia, 20); }
-std::string T::PobierzOpis21(const std::string& aLinia) { return Wartosc(aLinia, 21); }
-std::string T::PobierzOpis22(const std::string& aLinia) { return Wartosc(aLinia, 22); }
-std::string T::PobierzOpis23(const std::string& aLinia) { return Wartosc(aLinia, 23); }
-std::string T::PobierzOpis24(const std::string& aLinia) { return Wartosc(aLinia, 24); }
-std::string T::PobierzOpis25(const std::string& aLinia) { return Wartosc(aLinia, 25); }
-std::string T::PobierzOpis26(const std::string& aLinia) { return Wartosc(aLinia, 26); }
-std::string T::PobierzNazweKontrah1(const std::string& aLinia) { return Wartosc(aLinia, 27); }
-std::string T::PobierzNazweKontrah2(const std::string& aLinia) { return Wartosc(aLinia, 28); }
+std::string T::PobierzKontoOd(std::string_view aLinia) { return Wartosc(aLinia, 38); }
+std::string T::PobierzOpis20(std::string_view aLinia) { return Wartosc(aLinia, 20); }
+std::string T::PobierzOpis21(std::string_view aLinia) { return Wartosc(aLinia, 21); }
+std::string T::PobierzOpis22(std::string_view aLinia) { return Wartosc(aLinia, 22); }
+std::string T::PobierzOpis23(std::string_view aLinia) { return Wartosc(aLinia, 23); }
+std::string T::PobierzOpis24(std::string_view aLinia) { return Wartosc(aLinia, 24); }
+std::string T::PobierzOpis25(std::string_view aLinia) { return Wartosc(aLinia, 25); }
+std::string T::PobierzOpis26(std::string_view aLinia) { return Wartosc(aLinia, 26); }
+std::string T::PobierzNazweKontrah1(std::string_view aLinia) { return Wartosc(aLinia, 27); }
+std::string T::PobierzNazweKontrah2(std::string_view aLinia) { return Wartosc(aLinia, 28); }
 
-void T::PrzetworzSzczegoly(const std::string& aLinia) {
+void T::PrzetworzSzczegoly(std::string_view aLinia) {
   if (!fTerazSzczegoly || fSep.empty()) return;
-  using THak = std::string (T::*)(const std::string&);
+  using THak = std::string (T::*)(std::string_view);
   static const struct {
     int kod;
     THak hak;

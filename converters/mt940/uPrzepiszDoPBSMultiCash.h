@@ -15,30 +15,30 @@ class TPrzepiszDoPBSMultiCash : public TmMT940Base {
 
  protected:
   void PrzetworzLinie(std::string_view aLinia) override;
-  std::string PobierzSeparator(const std::string& aLinia) override;
-  std::string PobierzNrWyciagu(const std::string& aLinia) override;
-  std::string PobierzNrKonta(const std::string& aLinia) override;
-  std::string PobierzWalute(const std::string& aLinia) override;
-  std::string PobierzDateOtwarcia(const std::string& aLinia) override;
-  std::string PobierzDateOper(const std::string& aLinia) override;
-  TWinienMa PobierzStroneOper(const std::string& aLinia) override;
-  std::string PobierzKwoteOper(const std::string& aLinia) override;
-  std::string PobierzKursOper(const std::string& aLinia) override;
-  std::string PobierzKontoOd(const std::string& aLinia) override;
-  std::string PobierzOpis20(const std::string& aLinia) override;
-  std::string PobierzOpis21(const std::string& aLinia) override;
-  std::string PobierzOpis22(const std::string& aLinia) override;
-  std::string PobierzOpis23(const std::string& aLinia) override;
-  std::string PobierzOpis24(const std::string& aLinia) override;
-  std::string PobierzOpis25(const std::string& aLinia) override;
-  std::string PobierzOpis26(const std::string& aLinia) override;
-  std::string PobierzNazweKontrah1(const std::string& aLinia) override;
-  std::string PobierzNazweKontrah2(const std::string& aLinia) override;
-  void PrzetworzSzczegoly(const std::string& aLinia) override;
+  std::string PobierzSeparator(std::string_view aLinia) override;
+  std::string PobierzNrWyciagu(std::string_view aLinia) override;
+  std::string PobierzNrKonta(std::string_view aLinia) override;
+  std::string PobierzWalute(std::string_view aLinia) override;
+  std::string PobierzDateOtwarcia(std::string_view aLinia) override;
+  std::string PobierzDateOper(std::string_view aLinia) override;
+  TWinienMa PobierzStroneOper(std::string_view aLinia) override;
+  std::string PobierzKwoteOper(std::string_view aLinia) override;
+  std::string PobierzKursOper(std::string_view aLinia) override;
+  std::string PobierzKontoOd(std::string_view aLinia) override;
+  std::string PobierzOpis20(std::string_view aLinia) override;
+  std::string PobierzOpis21(std::string_view aLinia) override;
+  std::string PobierzOpis22(std::string_view aLinia) override;
+  std::string PobierzOpis23(std::string_view aLinia) override;
+  std::string PobierzOpis24(std::string_view aLinia) override;
+  std::string PobierzOpis25(std::string_view aLinia) override;
+  std::string PobierzOpis26(std::string_view aLinia) override;
+  std::string PobierzNazweKontrah1(std::string_view aLinia) override;
+  std::string PobierzNazweKontrah2(std::string_view aLinia) override;
+  void PrzetworzSzczegoly(std::string_view aLinia) override;
   void CzyscOperacje() override;
 
  private:
-  std::string Wartosc(const std::string& aLinia, int aKod);
+  std::string Wartosc(std::string_view aLinia, int aKod);
   // The sub-fields of the details line being read, for its hooks.
   TPodpolaLinii fPodpola;
   // A value broken over two lines goes on on the next one.

@@ -9,24 +9,24 @@ void T::PrzetworzLinie(std::string_view aLinia) {
   TmMT940Base::PrzetworzLinie(Przekodowana(aLinia, kzCp852, kzCp1250));
 }
 
-std::string T::PobierzSeparator(const std::string&) { return "~"; }
+std::string T::PobierzSeparator(std::string_view) { return "~"; }
 // "123/1" is statement 123, page 1.
-std::string T::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciagu28C(aLinia); }
-std::string T::PobierzNrKonta(const std::string& aLinia) { return TylkoCyfry(TekstZa(aLinia, ":25:")); }
-std::string T::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
-std::string T::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
-std::string T::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
+std::string T::PobierzNrWyciagu(std::string_view aLinia) { return NrWyciagu28C(aLinia); }
+std::string T::PobierzNrKonta(std::string_view aLinia) { return TylkoCyfry(TekstZa(aLinia, ":25:")); }
+std::string T::PobierzWalute(std::string_view aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
+std::string T::PobierzDateOtwarcia(std::string_view aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
+std::string T::PobierzDateOper(std::string_view aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
+TWinienMa T::PobierzStroneOper(std::string_view aLinia) { return StronaZnaku(Tekst61(aLinia), 11); }
 // No funds code: the amount follows the mark and ends at the transaction type.
-std::string T::PobierzKwoteOper(const std::string& aLinia) {
+std::string T::PobierzKwoteOper(std::string_view aLinia) {
   return TekstPrzed(ZaZnakiemStrony(Tekst61(aLinia)), "N");
 }
-std::string T::PobierzKursOper(const std::string&) { return "1"; }
+std::string T::PobierzKursOper(std::string_view) { return "1"; }
 
-std::string T::PobierzNrBankuOd(const std::string& aLinia) { return TylkoCyfry(TekstZa(aLinia, fSep + "30")); }
-std::string T::PobierzKontoOd(const std::string& aLinia) { return TylkoCyfry(TekstZa(aLinia, fSep + "38")); }
+std::string T::PobierzNrBankuOd(std::string_view aLinia) { return TylkoCyfry(TekstZa(aLinia, fSep + "30")); }
+std::string T::PobierzKontoOd(std::string_view aLinia) { return TylkoCyfry(TekstZa(aLinia, fSep + "38")); }
 
-void T::PrzetworzSzczegoly(const std::string& aLinia) {
+void T::PrzetworzSzczegoly(std::string_view aLinia) {
   if (fSep.empty()) return;
   const auto jest = [&](const std::string& aKod) { return ZawieraTekst(aLinia, fSep + aKod); };
   const auto doKonca = [&](const char* aKod) { return TekstZa(aLinia, fSep + aKod); };

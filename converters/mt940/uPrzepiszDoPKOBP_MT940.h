@@ -12,18 +12,18 @@ class TPrzepiszDoPKOBP_MT940 : public TmMT940Base {
 
  protected:
   void PrzetworzLinie(std::string_view aLinia) override;
-  std::string PobierzSeparator(const std::string& aLinia) override;
-  std::string PobierzNrWyciagu(const std::string& aLinia) override;
-  std::string PobierzNrKonta(const std::string& aLinia) override;
-  std::string PobierzWalute(const std::string& aLinia) override;
-  std::string PobierzDateOtwarcia(const std::string& aLinia) override;
-  std::string PobierzDateOper(const std::string& aLinia) override;
-  TWinienMa PobierzStroneOper(const std::string& aLinia) override;
-  std::string PobierzKwoteOper(const std::string& aLinia) override;
-  std::string PobierzKursOper(const std::string& aLinia) override;
-  std::string PobierzNrBankuOd(const std::string& aLinia) override;
-  std::string PobierzKontoOd(const std::string& aLinia) override;
-  void PrzetworzSzczegoly(const std::string& aLinia) override;
+  std::string PobierzSeparator(std::string_view aLinia) override;
+  std::string PobierzNrWyciagu(std::string_view aLinia) override;
+  std::string PobierzNrKonta(std::string_view aLinia) override;
+  std::string PobierzWalute(std::string_view aLinia) override;
+  std::string PobierzDateOtwarcia(std::string_view aLinia) override;
+  std::string PobierzDateOper(std::string_view aLinia) override;
+  TWinienMa PobierzStroneOper(std::string_view aLinia) override;
+  std::string PobierzKwoteOper(std::string_view aLinia) override;
+  std::string PobierzKursOper(std::string_view aLinia) override;
+  std::string PobierzNrBankuOd(std::string_view aLinia) override;
+  std::string PobierzKontoOd(std::string_view aLinia) override;
+  void PrzetworzSzczegoly(std::string_view aLinia) override;
   void CzyscOperacje() override;
 
  private:

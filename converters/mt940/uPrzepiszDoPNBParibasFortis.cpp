@@ -15,15 +15,15 @@ std::string ZaEtykieta(const std::string& aTekst, std::string_view aEtykieta) {
 
 }  // namespace
 
-std::string TPrzepiszDoPNBParibasFortis::PobierzSeparator(const std::string&) { return {}; }
+std::string TPrzepiszDoPNBParibasFortis::PobierzSeparator(std::string_view) { return {}; }
 
-std::string TPrzepiszDoPNBParibasFortis::PobierzNrWyciagu(const std::string& aLinia) {
+std::string TPrzepiszDoPNBParibasFortis::PobierzNrWyciagu(std::string_view aLinia) {
   return NrWyciaguZSekwencja(aLinia);
 }
 
 // :61:1703150315C1234,56NTRF: the amount runs from after the mark to the
 // transaction type.
-std::string TPrzepiszDoPNBParibasFortis::PobierzKwoteOper(const std::string& aLinia) {
+std::string TPrzepiszDoPNBParibasFortis::PobierzKwoteOper(std::string_view aLinia) {
   return TekstPrzed(ZaZnakiem(aLinia, POZ_ZNAKU_STRONY), "N");
 }
 

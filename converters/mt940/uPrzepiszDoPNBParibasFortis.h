@@ -12,8 +12,8 @@ class TPrzepiszDoPNBParibasFortis : public TmMT940StalePozycje {
   explicit TPrzepiszDoPNBParibasFortis(IWlasciciel& aOwner) : TmMT940StalePozycje(aOwner, llCRLFPoKazdej) {}
 
  protected:
-  std::string PobierzSeparator(const std::string& aLinia) override;
-  std::string PobierzNrWyciagu(const std::string& aLinia) override;
-  std::string PobierzKwoteOper(const std::string& aLinia) override;
+  std::string PobierzSeparator(std::string_view aLinia) override;
+  std::string PobierzNrWyciagu(std::string_view aLinia) override;
+  std::string PobierzKwoteOper(std::string_view aLinia) override;
   void ZapiszOperacje() override;
 };

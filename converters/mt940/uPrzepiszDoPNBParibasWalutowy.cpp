@@ -2,17 +2,17 @@
 
 #include "core/uTekst.h"
 
-std::string TPrzepiszDoPNBParibasWalutowy::PobierzSeparator(const std::string&) { return {}; }
+std::string TPrzepiszDoPNBParibasWalutowy::PobierzSeparator(std::string_view) { return {}; }
 
-std::string TPrzepiszDoPNBParibasWalutowy::PobierzNrWyciagu(const std::string& aLinia) {
+std::string TPrzepiszDoPNBParibasWalutowy::PobierzNrWyciagu(std::string_view aLinia) {
   return NrWyciaguZSekwencja(aLinia);
 }
 
-std::string TPrzepiszDoPNBParibasWalutowy::PobierzWalute(const std::string& aTekst) {
+std::string TPrzepiszDoPNBParibasWalutowy::PobierzWalute(std::string_view aTekst) {
   return PoleTekstu(aTekst, 11, '/');
 }
 
-std::string TPrzepiszDoPNBParibasWalutowy::PobierzKwoteOper(const std::string& aLinia) {
+std::string TPrzepiszDoPNBParibasWalutowy::PobierzKwoteOper(std::string_view aLinia) {
   return TekstPrzed(ZaZnakiem(aLinia, POZ_ZNAKU_STRONY), "N");
 }
 

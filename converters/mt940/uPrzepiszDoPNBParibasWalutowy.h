@@ -12,9 +12,9 @@ class TPrzepiszDoPNBParibasWalutowy : public TmMT940StalePozycje {
   explicit TPrzepiszDoPNBParibasWalutowy(IWlasciciel& aOwner) : TmMT940StalePozycje(aOwner, llJednymCiagiem) {}
 
  protected:
-  std::string PobierzSeparator(const std::string& aLinia) override;
-  std::string PobierzNrWyciagu(const std::string& aLinia) override;
-  std::string PobierzWalute(const std::string& aLinia) override;
-  std::string PobierzKwoteOper(const std::string& aLinia) override;
+  std::string PobierzSeparator(std::string_view aLinia) override;
+  std::string PobierzNrWyciagu(std::string_view aLinia) override;
+  std::string PobierzWalute(std::string_view aLinia) override;
+  std::string PobierzKwoteOper(std::string_view aLinia) override;
   void ZapiszOperacje() override;
 };

@@ -10,11 +10,11 @@ class TPrzepiszDoPlikAliorBankMT940 : public TmMT940PodpolaDoKoncaLinii {
   using TmMT940PodpolaDoKoncaLinii::TmMT940PodpolaDoKoncaLinii;
 
  protected:
-  std::string PobierzNrWyciagu(const std::string& aLinia) override;
-  std::string PobierzNrKonta(const std::string& aLinia) override;
-  TWinienMa PobierzStroneOper(const std::string& aLinia) override;
-  std::string PobierzKwoteOper(const std::string& aLinia) override;
-  std::string PobierzNrBankuOd(const std::string& aLinia) override;
-  std::string PobierzIdentKontaOd(const std::string& aLinia) override;
-  void PrzetworzSzczegoly(const std::string& aLinia) override;
+  std::string PobierzNrWyciagu(std::string_view aLinia) override;
+  std::string PobierzNrKonta(std::string_view aLinia) override;
+  TWinienMa PobierzStroneOper(std::string_view aLinia) override;
+  std::string PobierzKwoteOper(std::string_view aLinia) override;
+  std::string PobierzNrBankuOd(std::string_view aLinia) override;
+  std::string PobierzIdentKontaOd(std::string_view aLinia) override;
+  void PrzetworzSzczegoly(std::string_view aLinia) override;
 };

@@ -40,31 +40,31 @@ std::string Zlacz(std::initializer_list<std::string_view> aCzesci) {
 
 }  // namespace
 
-std::string TPrzepiszDoPlikBGZ::PobierzSeparator(const std::string&) { return "?"; }
+std::string TPrzepiszDoPlikBGZ::PobierzSeparator(std::string_view) { return "?"; }
 
-std::string TPrzepiszDoPlikBGZ::PobierzNrWyciagu(const std::string& aLinia) { return NrWyciagu28C(aLinia); }
+std::string TPrzepiszDoPlikBGZ::PobierzNrWyciagu(std::string_view aLinia) { return NrWyciagu28C(aLinia); }
 
-std::string TPrzepiszDoPlikBGZ::PobierzNrKonta(const std::string& aLinia) { return TekstZa(aLinia, ":25:"); }
+std::string TPrzepiszDoPlikBGZ::PobierzNrKonta(std::string_view aLinia) { return TekstZa(aLinia, ":25:"); }
 
-std::string TPrzepiszDoPlikBGZ::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
+std::string TPrzepiszDoPlikBGZ::PobierzWalute(std::string_view aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
 
-std::string TPrzepiszDoPlikBGZ::PobierzDateOtwarcia(const std::string& aLinia) {
+std::string TPrzepiszDoPlikBGZ::PobierzDateOtwarcia(std::string_view aLinia) {
   return Kopiuj(TekstSalda60(aLinia), 2, 6);
 }
 
-std::string TPrzepiszDoPlikBGZ::PobierzDateOper(const std::string& aLinia) {
+std::string TPrzepiszDoPlikBGZ::PobierzDateOper(std::string_view aLinia) {
   return Kopiuj(Tekst61(aLinia), 1, 6);
 }
 
-TWinienMa TPrzepiszDoPlikBGZ::PobierzStroneOper(const std::string& aLinia) {
+TWinienMa TPrzepiszDoPlikBGZ::PobierzStroneOper(std::string_view aLinia) {
   return StronaZnaku(Tekst61(aLinia), 11);
 }
 
-std::string TPrzepiszDoPlikBGZ::PobierzKwoteOper(const std::string& aLinia) {
+std::string TPrzepiszDoPlikBGZ::PobierzKwoteOper(std::string_view aLinia) {
   return KwotaDoPrzecinka(ZaZnakiemStrony(Tekst61(aLinia)));
 }
 
-std::string TPrzepiszDoPlikBGZ::PobierzKursOper(const std::string&) { return "1.00"; }
+std::string TPrzepiszDoPlikBGZ::PobierzKursOper(std::string_view) { return "1.00"; }
 
 void TPrzepiszDoPlikBGZ::ZapiszOperacje() {
   const char sep = fSep.empty() ? '?' : fSep[0];

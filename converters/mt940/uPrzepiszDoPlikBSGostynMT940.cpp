@@ -12,16 +12,16 @@ constexpr long long POZ_ZNAKU = 13;
 
 }  // namespace
 
-TWinienMa T::PobierzStroneOper(const std::string& aLinia) { return StronaZnaku(Tekst61(aLinia), POZ_ZNAKU); }
+TWinienMa T::PobierzStroneOper(std::string_view aLinia) { return StronaZnaku(Tekst61(aLinia), POZ_ZNAKU); }
 
-std::string T::PobierzKwoteOper(const std::string& aLinia) {
+std::string T::PobierzKwoteOper(std::string_view aLinia) {
   return KwotaDoPrzecinka(Kopiuj(ZaZnakiem(Tekst61(aLinia), POZ_ZNAKU), 2));
 }
 
-std::string T::PobierzKontoOd(const std::string& aLinia) { return TekstZa(aLinia, "<38"); }
-std::string T::PobierzAdresKontrah(const std::string& aLinia) { return TekstZa(aLinia, "<29"); }
+std::string T::PobierzKontoOd(std::string_view aLinia) { return TekstZa(aLinia, "<38"); }
+std::string T::PobierzAdresKontrah(std::string_view aLinia) { return TekstZa(aLinia, "<29"); }
 
-void T::PrzetworzSzczegoly(const std::string& aLinia) {
+void T::PrzetworzSzczegoly(std::string_view aLinia) {
   if (ZawieraTekst(aLinia, "<38")) fKontoOd = PobierzKontoOd(aLinia);
   DopiszOpisINazwe(aLinia, 4);  // the description is <20 ... <23
   // The last line of the name is also the address.

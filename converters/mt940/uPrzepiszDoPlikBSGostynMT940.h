@@ -11,9 +11,9 @@ class TPrzepiszDoPlikBSGostynMT940 : public TmMT940PodpolaDoKoncaLinii {
   using TmMT940PodpolaDoKoncaLinii::TmMT940PodpolaDoKoncaLinii;
 
  protected:
-  TWinienMa PobierzStroneOper(const std::string& aLinia) override;
-  std::string PobierzKwoteOper(const std::string& aLinia) override;
-  std::string PobierzKontoOd(const std::string& aLinia) override;
-  std::string PobierzAdresKontrah(const std::string& aLinia) override;
-  void PrzetworzSzczegoly(const std::string& aLinia) override;
+  TWinienMa PobierzStroneOper(std::string_view aLinia) override;
+  std::string PobierzKwoteOper(std::string_view aLinia) override;
+  std::string PobierzKontoOd(std::string_view aLinia) override;
+  std::string PobierzAdresKontrah(std::string_view aLinia) override;
+  void PrzetworzSzczegoly(std::string_view aLinia) override;
 };

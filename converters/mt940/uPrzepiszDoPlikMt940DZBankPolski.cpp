@@ -41,14 +41,14 @@ std::map<std::string, std::string> Podpola(std::string_view aSzczegoly) {
 
 }  // namespace
 
-std::string TPrzepiszDoPlikMt940DZBankPolski::PobierzSeparator(const std::string&) { return SEP; }
+std::string TPrzepiszDoPlikMt940DZBankPolski::PobierzSeparator(std::string_view) { return SEP; }
 
 // :28C:12/2 is statement 122.
-std::string TPrzepiszDoPlikMt940DZBankPolski::PobierzNrWyciagu(const std::string& aLinia) {
+std::string TPrzepiszDoPlikMt940DZBankPolski::PobierzNrWyciagu(std::string_view aLinia) {
   return UsunWszystko(TekstZa(aLinia, ":28C:"), "/");
 }
 
-std::string TPrzepiszDoPlikMt940DZBankPolski::PobierzKwoteOper(const std::string& aLinia) {
+std::string TPrzepiszDoPlikMt940DZBankPolski::PobierzKwoteOper(std::string_view aLinia) {
   return KwotaDoPrzecinka(ZaZnakiem(aLinia, POZ_ZNAKU_STRONY));
 }
 

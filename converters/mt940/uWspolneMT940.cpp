@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/uSzukajZnaku.h"
 #include "core/uTekst.h"
 
 namespace {
@@ -12,9 +13,11 @@ char DuzaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32)
 
 }  // namespace
 
-std::string Utnij(std::string_view aWartosc, std::string_view aSep) {
-  return ZawieraTekst(aWartosc, aSep) ? TekstPrzed(aWartosc, aSep) : std::string(aWartosc);
+std::string_view UtnijWidok(std::string_view aWartosc, std::string_view aSep) {
+  return ZawieraTekst(aWartosc, aSep) ? aWartosc.substr(0, PozycjaTekstu(aSep, aWartosc) - 1) : aWartosc;
 }
+
+std::string Utnij(std::string_view aWartosc, std::string_view aSep) { return std::string(UtnijWidok(aWartosc, aSep)); }
 
 std::string TylkoCyfry(std::string_view aTekst) {
   std::string wynik(aTekst.size(), '\0');
@@ -138,11 +141,8 @@ void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
   const char sep = fSep[0];
   const char* const poczatek = fLinia.data();
   const char* const koniec = poczatek + fLinia.size();
-  const auto nastepny = [&](const char* p) {
-    return static_cast<const char*>(std::memchr(p, sep, static_cast<std::size_t>(koniec - p)));
-  };
-  for (const char* p = nastepny(poczatek); p != nullptr;) {
-    const char* const dalej = p + 1 < koniec ? nastepny(p + 1) : nullptr;
+  for (const char* p = ZnajdzZnak(poczatek, koniec, sep); p != koniec;) {
+    const char* const dalej = ZnajdzZnak(p + 1, koniec, sep);
     if (koniec - p >= 3 && cyfra(p[1]) && cyfra(p[2])) {
       const int kod = (p[1] - '0') * 10 + (p[2] - '0');
       fOstatni = kod;
@@ -151,13 +151,25 @@ void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
         // The value ends at the next separator, even one of the code's own
         // digits when the separator is a digit.
         const char* od = p + 3;
-        const char* do_ = dalej != nullptr && dalej >= od ? dalej : (od < koniec ? nastepny(od) : nullptr);
         fOd[kod] = static_cast<std::uint32_t>(od - poczatek);
-        fDo[kod] = static_cast<std::uint32_t>((do_ ? do_ : koniec) - poczatek);
+        fDo[kod] = static_cast<std::uint32_t>((dalej >= od ? dalej : ZnajdzZnak(od, koniec, sep)) - poczatek);
       }
     }
     p = dalej;
   }
+}
+
+std::optional<std::string_view> TPodpolaLinii::WartoscZaZnacznikiem(int aKod, std::string_view aPrzedrostek) const {
+  // The first marker of the code is the first of the code with the prefix
+  // when its value starts with the prefix (which holds no separator).
+  if (fJednymPrzejsciem && aPrzedrostek.find(fSep[0]) == std::string_view::npos) {
+    if (const std::string_view wartosc = Wartosc(aKod); wartosc.starts_with(aPrzedrostek))
+      return wartosc.substr(aPrzedrostek.size());
+  }
+  const char kod[2] = {static_cast<char>('0' + aKod / 10), static_cast<char>('0' + aKod % 10)};
+  const std::string znacznik = std::string(kod, 2) + std::string(aPrzedrostek);
+  if (fSep.empty() || !ZawieraTekst(fLinia, fSep + znacznik)) return std::nullopt;
+  return PodpoleWidok(fLinia, fSep, znacznik);
 }
 
 bool TPodpolaLinii::JestZnacznik(int aKod) const {
@@ -170,11 +182,12 @@ std::string_view TPodpolaLinii::WartoscZnacznika(int aKod) const {
   return PodpoleWidok(fLinia, fSep, std::string_view(kod, 2));
 }
 
-std::string WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep, int aKod) {
-  if (aPodpola.Czyta(aLinia)) return std::string(aPodpola.Wartosc(aKod));
+std::string_view WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep,
+                                int aKod) {
+  if (aPodpola.Czyta(aLinia)) return aPodpola.Wartosc(aKod);
   TPodpolaLinii podpola;
   podpola.Czytaj(aLinia, aSep);
-  return std::string(podpola.Wartosc(aKod));
+  return podpola.Wartosc(aKod);
 }
 
 void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initializer_list<const char*> aKody,
@@ -193,9 +206,9 @@ void DopiszPodpola(std::string_view aLinia, std::string_view aSep, std::initiali
 }
 
 TOtwartePodpole::TCiagDalszy TOtwartePodpole::Dalszy(std::string_view aLinia, std::string_view aSep) const {
-  std::string reszta = Utnij(aLinia, aSep);
-  if (reszta.find_first_not_of(' ') == std::string::npos) return {};
-  return {std::string{static_cast<char>('0' + fKod / 10), static_cast<char>('0' + fKod % 10)}, std::move(reszta)};
+  const std::string_view reszta = UtnijWidok(aLinia, aSep);
+  if (reszta.find_first_not_of(' ') == std::string_view::npos) return {};
+  return {std::string{static_cast<char>('0' + fKod / 10), static_cast<char>('0' + fKod % 10)}, reszta};
 }
 
 void TOtwartePodpole::PoLinii(std::string_view aLinia, std::string_view aSep) {
@@ -224,7 +237,7 @@ void TOtwartePodpole::PoLinii(const TPodpolaLinii& aPodpola) {
 TmMT940ZbieraneSzczegoly::TmMT940ZbieraneSzczegoly(IWlasciciel& aOwner, TLaczenieLinii aLaczenie)
     : TmMT940Base(aOwner), fLaczenie(aLaczenie) {}
 
-void TmMT940ZbieraneSzczegoly::PrzetworzSzczegoly(const std::string& aLinia) {
+void TmMT940ZbieraneSzczegoly::PrzetworzSzczegoly(std::string_view aLinia) {
   if (!fTerazSzczegoly) return;
   if (fLaczenie == llCRLFMiedzy && !fLinieSzczeg.empty()) fLinieSzczeg += CRLF;
   fLinieSzczeg += aLinia;
@@ -237,50 +250,50 @@ void TmMT940ZbieraneSzczegoly::CzyscOperacje() {
   fLinieSzczeg.clear();
 }
 
-std::string TmMT940StalePozycje::PobierzNrKonta(const std::string& aLinia) {
+std::string TmMT940StalePozycje::PobierzNrKonta(std::string_view aLinia) {
   return TylkoCyfry(TekstZa(aLinia, ":25:"));
 }
-std::string TmMT940StalePozycje::PobierzWalute(const std::string& aLinia) { return Kopiuj(aLinia, 13, 3); }
-std::string TmMT940StalePozycje::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(aLinia, 7, 6); }
-std::string TmMT940StalePozycje::PobierzDateOper(const std::string& aLinia) {
+std::string TmMT940StalePozycje::PobierzWalute(std::string_view aLinia) { return Kopiuj(aLinia, 13, 3); }
+std::string TmMT940StalePozycje::PobierzDateOtwarcia(std::string_view aLinia) { return Kopiuj(aLinia, 7, 6); }
+std::string TmMT940StalePozycje::PobierzDateOper(std::string_view aLinia) {
   return DataKsiegowania61(Tekst61(aLinia));
 }
-TWinienMa TmMT940StalePozycje::PobierzStroneOper(const std::string& aLinia) {
+TWinienMa TmMT940StalePozycje::PobierzStroneOper(std::string_view aLinia) {
   return StronaZnaku(aLinia, POZ_ZNAKU_STRONY);
 }
-std::string TmMT940StalePozycje::PobierzKursOper(const std::string&) { return "1"; }
+std::string TmMT940StalePozycje::PobierzKursOper(std::string_view) { return "1"; }
 
 using TPodpola = TmMT940PodpolaDoKoncaLinii;
 
-std::string TPodpola::PobierzSeparator(const std::string&) { return "<"; }
-std::string TPodpola::PobierzNrWyciagu(const std::string& aLinia) { return TekstZa(aLinia, ":28C:"); }
-std::string TPodpola::PobierzNrKonta(const std::string& aLinia) { return UsunWszystko(TekstZa(aLinia, ":25:"), " "); }
-std::string TPodpola::PobierzWalute(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
-std::string TPodpola::PobierzDateOtwarcia(const std::string& aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
-std::string TPodpola::PobierzDateOper(const std::string& aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
-std::string TPodpola::PobierzKursOper(const std::string&) { return "1"; }
-std::string TPodpola::PobierzNrBankuOd(const std::string& aLinia) { return TekstZa(aLinia, "<30"); }
-std::string TPodpola::PobierzIdentKontaOd(const std::string& aLinia) { return TekstZa(aLinia, "<31"); }
-std::string TPodpola::PobierzOpis20(const std::string& aLinia) { return TekstZa(aLinia, "<20"); }
-std::string TPodpola::PobierzOpis21(const std::string& aLinia) { return TekstZa(aLinia, "<21"); }
-std::string TPodpola::PobierzOpis22(const std::string& aLinia) { return TekstZa(aLinia, "<22"); }
-std::string TPodpola::PobierzOpis23(const std::string& aLinia) { return TekstZa(aLinia, "<23"); }
-std::string TPodpola::PobierzOpis24(const std::string& aLinia) { return TekstZa(aLinia, "<24"); }
-std::string TPodpola::PobierzOpis25(const std::string& aLinia) { return TekstZa(aLinia, "<25"); }
-std::string TPodpola::PobierzOpis26(const std::string& aLinia) { return TekstZa(aLinia, "<26"); }
-std::string TPodpola::PobierzNazweKontrah1(const std::string& aLinia) { return TekstZa(aLinia, "<27"); }
-std::string TPodpola::PobierzNazweKontrah2(const std::string& aLinia) { return TekstZa(aLinia, "<28"); }
-std::string TPodpola::PobierzNazweKontrah3(const std::string& aLinia) { return TekstZa(aLinia, "<29"); }
+std::string TPodpola::PobierzSeparator(std::string_view) { return "<"; }
+std::string TPodpola::PobierzNrWyciagu(std::string_view aLinia) { return TekstZa(aLinia, ":28C:"); }
+std::string TPodpola::PobierzNrKonta(std::string_view aLinia) { return UsunWszystko(TekstZa(aLinia, ":25:"), " "); }
+std::string TPodpola::PobierzWalute(std::string_view aLinia) { return Kopiuj(TekstSalda60(aLinia), 8, 3); }
+std::string TPodpola::PobierzDateOtwarcia(std::string_view aLinia) { return Kopiuj(TekstSalda60(aLinia), 2, 6); }
+std::string TPodpola::PobierzDateOper(std::string_view aLinia) { return Kopiuj(Tekst61(aLinia), 1, 6); }
+std::string TPodpola::PobierzKursOper(std::string_view) { return "1"; }
+std::string TPodpola::PobierzNrBankuOd(std::string_view aLinia) { return TekstZa(aLinia, "<30"); }
+std::string TPodpola::PobierzIdentKontaOd(std::string_view aLinia) { return TekstZa(aLinia, "<31"); }
+std::string TPodpola::PobierzOpis20(std::string_view aLinia) { return TekstZa(aLinia, "<20"); }
+std::string TPodpola::PobierzOpis21(std::string_view aLinia) { return TekstZa(aLinia, "<21"); }
+std::string TPodpola::PobierzOpis22(std::string_view aLinia) { return TekstZa(aLinia, "<22"); }
+std::string TPodpola::PobierzOpis23(std::string_view aLinia) { return TekstZa(aLinia, "<23"); }
+std::string TPodpola::PobierzOpis24(std::string_view aLinia) { return TekstZa(aLinia, "<24"); }
+std::string TPodpola::PobierzOpis25(std::string_view aLinia) { return TekstZa(aLinia, "<25"); }
+std::string TPodpola::PobierzOpis26(std::string_view aLinia) { return TekstZa(aLinia, "<26"); }
+std::string TPodpola::PobierzNazweKontrah1(std::string_view aLinia) { return TekstZa(aLinia, "<27"); }
+std::string TPodpola::PobierzNazweKontrah2(std::string_view aLinia) { return TekstZa(aLinia, "<28"); }
+std::string TPodpola::PobierzNazweKontrah3(std::string_view aLinia) { return TekstZa(aLinia, "<29"); }
 
-void TPodpola::ZlozKontoOd(const std::string& aLinia) {
+void TPodpola::ZlozKontoOd(std::string_view aLinia) {
   const bool bank = ZawieraTekst(aLinia, "<30"), konto = ZawieraTekst(aLinia, "<31");
   if (bank) fNrBankuOd = PobierzNrBankuOd(aLinia);
   if (konto) fIdentKontaOd = PobierzIdentKontaOd(aLinia);
   if ((bank || konto) && !fNrBankuOd.empty() && !fIdentKontaOd.empty()) fKontoOd = KontoNRB(fNrBankuOd + fIdentKontaOd);
 }
 
-void TPodpola::DopiszOpisINazwe(const std::string& aLinia, int aIleOpisow) {
-  using THak = std::string (TPodpola::*)(const std::string&);
+void TPodpola::DopiszOpisINazwe(std::string_view aLinia, int aIleOpisow) {
+  using THak = std::string (TPodpola::*)(std::string_view);
   static const struct {
     const char* znacznik;
     THak hak;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ inline bool RowneKrotkie(std::string_view a, std::string_view b) {
 
 // The value up to the first separator, or the whole value without one.
 std::string Utnij(std::string_view aWartosc, std::string_view aSep);
+std::string_view UtnijWidok(std::string_view aWartosc, std::string_view aSep);
 // Every character that is not a decimal digit removed.
 std::string TylkoCyfry(std::string_view aTekst);
 
@@ -97,6 +99,13 @@ class TPodpolaLinii {
     if (!Jest(aKod)) return {};
     return std::string_view(fLinia.data() + fOd[aKod], fDo[aKod] - fOd[aKod]);
   }
+  // The value of the sub-field aKod that goes on with aPrzedrostek ("?63SWRK"),
+  // after it: what Podpole gives for the code and aPrzedrostek together
+  // when the line holds them; nothing when it does not.
+  std::optional<std::string_view> WartoscZa(int aKod, std::string_view aPrzedrostek) const {
+    if (!Jest(aKod)) return std::nullopt;  // no marker of the code, none with the prefix
+    return WartoscZaZnacznikiem(aKod, aPrzedrostek);
+  }
   // Which of the codes 0 to 63 (bit n for code n) the line holds, when the
   // pass found them; all bits set when it did not look.
   std::uint64_t Kody0do63() const { return fJednymPrzejsciem ? fJest[0] : ~std::uint64_t{0}; }
@@ -108,6 +117,7 @@ class TPodpolaLinii {
  private:
   bool JestZnacznik(int aKod) const;
   std::string_view WartoscZnacznika(int aKod) const;
+  std::optional<std::string_view> WartoscZaZnacznikiem(int aKod, std::string_view aPrzedrostek) const;
   std::string_view fLinia;
   std::string fSep;
   // A separator of one character without letter case: the values are
@@ -133,9 +143,10 @@ class TCzytanePodpola {
   TPodpolaLinii& fPodpola;
 };
 
-// The value of a two-digit sub-field of aLinia: from aPodpola when it is
-// reading that line, else found anew.
-std::string WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep, int aKod);
+// The value of a two-digit sub-field of aLinia (a view into it): from
+// aPodpola when it is reading that line, else found anew.
+std::string_view WartoscPodpola(const TPodpolaLinii& aPodpola, std::string_view aLinia, std::string_view aSep,
+                                int aKod);
 
 // Appends to aCel the values of the sub-fields of aKody present in the line,
 // in the order given, with nothing between them.
@@ -159,8 +170,8 @@ void DopiszPodpola(const TPodpolaLinii& aPodpola, std::string& aCel) {
 class TOtwartePodpole {
  public:
   struct TCiagDalszy {
-    std::string kod;    // empty: the line continues nothing
-    std::string tekst;  // up to the line's first separator, never blank
+    std::string kod;         // empty: the line continues nothing
+    std::string_view tekst;  // up to the line's first separator, never blank; a view into the line
   };
   TCiagDalszy CiagDalszy(std::string_view aLinia, std::string_view aSep) const {
     if (fKod < 0 || !Kontynuacja(aLinia, aSep)) return {};
@@ -207,7 +218,7 @@ class TmMT940ZbieraneSzczegoly : public TmMT940Base {
   TmMT940ZbieraneSzczegoly(IWlasciciel& aOwner, TLaczenieLinii aLaczenie);
 
  protected:
-  void PrzetworzSzczegoly(const std::string& aLinia) override;
+  void PrzetworzSzczegoly(std::string_view aLinia) override;
   void CzyscOperacje() override;
 
   std::string fLinieSzczeg;
@@ -230,12 +241,12 @@ class TmMT940StalePozycje : public TmMT940ZbieraneSzczegoly {
   static constexpr long long POZ_ZNAKU_STRONY = 15;
 
  protected:
-  std::string PobierzNrKonta(const std::string& aLinia) override;
-  std::string PobierzWalute(const std::string& aLinia) override;
-  std::string PobierzDateOtwarcia(const std::string& aLinia) override;
-  std::string PobierzDateOper(const std::string& aLinia) override;
-  TWinienMa PobierzStroneOper(const std::string& aLinia) override;
-  std::string PobierzKursOper(const std::string& aLinia) override;
+  std::string PobierzNrKonta(std::string_view aLinia) override;
+  std::string PobierzWalute(std::string_view aLinia) override;
+  std::string PobierzDateOtwarcia(std::string_view aLinia) override;
+  std::string PobierzDateOper(std::string_view aLinia) override;
+  TWinienMa PobierzStroneOper(std::string_view aLinia) override;
+  std::string PobierzKursOper(std::string_view aLinia) override;
 };
 
 // --- Dialects whose "<"-numbered values run to the end of their line --------
@@ -253,31 +264,31 @@ class TmMT940PodpolaDoKoncaLinii : public TmMT940Base {
   using TmMT940Base::TmMT940Base;
 
  protected:
-  std::string PobierzSeparator(const std::string& aLinia) override;
-  std::string PobierzNrWyciagu(const std::string& aLinia) override;
-  std::string PobierzNrKonta(const std::string& aLinia) override;
-  std::string PobierzWalute(const std::string& aLinia) override;
-  std::string PobierzDateOtwarcia(const std::string& aLinia) override;
-  std::string PobierzDateOper(const std::string& aLinia) override;
-  std::string PobierzKursOper(const std::string& aLinia) override;
-  std::string PobierzNrBankuOd(const std::string& aLinia) override;
-  std::string PobierzIdentKontaOd(const std::string& aLinia) override;
-  std::string PobierzOpis20(const std::string& aLinia) override;
-  std::string PobierzOpis21(const std::string& aLinia) override;
-  std::string PobierzOpis22(const std::string& aLinia) override;
-  std::string PobierzOpis23(const std::string& aLinia) override;
-  std::string PobierzOpis24(const std::string& aLinia) override;
-  std::string PobierzOpis25(const std::string& aLinia) override;
-  std::string PobierzOpis26(const std::string& aLinia) override;
-  std::string PobierzNazweKontrah1(const std::string& aLinia) override;
-  std::string PobierzNazweKontrah2(const std::string& aLinia) override;
-  std::string PobierzNazweKontrah3(const std::string& aLinia) override;
+  std::string PobierzSeparator(std::string_view aLinia) override;
+  std::string PobierzNrWyciagu(std::string_view aLinia) override;
+  std::string PobierzNrKonta(std::string_view aLinia) override;
+  std::string PobierzWalute(std::string_view aLinia) override;
+  std::string PobierzDateOtwarcia(std::string_view aLinia) override;
+  std::string PobierzDateOper(std::string_view aLinia) override;
+  std::string PobierzKursOper(std::string_view aLinia) override;
+  std::string PobierzNrBankuOd(std::string_view aLinia) override;
+  std::string PobierzIdentKontaOd(std::string_view aLinia) override;
+  std::string PobierzOpis20(std::string_view aLinia) override;
+  std::string PobierzOpis21(std::string_view aLinia) override;
+  std::string PobierzOpis22(std::string_view aLinia) override;
+  std::string PobierzOpis23(std::string_view aLinia) override;
+  std::string PobierzOpis24(std::string_view aLinia) override;
+  std::string PobierzOpis25(std::string_view aLinia) override;
+  std::string PobierzOpis26(std::string_view aLinia) override;
+  std::string PobierzNazweKontrah1(std::string_view aLinia) override;
+  std::string PobierzNazweKontrah2(std::string_view aLinia) override;
+  std::string PobierzNazweKontrah3(std::string_view aLinia) override;
 
   // The pieces of <30 and <31 the line carries; once both are known the
   // counterparty's account is built with its check digits, again only when
   // a piece came, so that a number that cannot take them is reported once.
-  void ZlozKontoOd(const std::string& aLinia);
+  void ZlozKontoOd(std::string_view aLinia);
   // Appends the description pieces <20 up to <19 + aIleOpisow and the name
   // pieces <27 ... <29 that the line carries, with nothing between them.
-  void DopiszOpisINazwe(const std::string& aLinia, int aIleOpisow);
+  void DopiszOpisINazwe(std::string_view aLinia, int aIleOpisow);
 };

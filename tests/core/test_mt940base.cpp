@@ -22,23 +22,23 @@ class TDialektTestowy : public TmMT940Base {
   std::string fKurs = "1";
 
  protected:
-  std::string PobierzNrKonta(const std::string& l) override { return TekstZa(l, ":25:"); }
-  std::string PobierzNrWyciagu(const std::string& l) override {
+  std::string PobierzNrKonta(std::string_view l) override { return TekstZa(l, ":25:"); }
+  std::string PobierzNrWyciagu(std::string_view l) override {
     return ZawieraTekst(l, ":28:") ? TekstZa(l, ":28:") : TekstZa(l, ":28C:");
   }
-  std::string PobierzDateOtwarcia(const std::string& l) override {
+  std::string PobierzDateOtwarcia(std::string_view l) override {
     return Kopiuj(ZawieraTekst(l, ":60F:") ? TekstZa(l, ":60F:") : TekstZa(l, ":60M:"), 2, 6);
   }
-  std::string PobierzWalute(const std::string& l) override {
+  std::string PobierzWalute(std::string_view l) override {
     return Kopiuj(ZawieraTekst(l, ":60F:") ? TekstZa(l, ":60F:") : TekstZa(l, ":60M:"), 8, 3);
   }
-  std::string PobierzDateOper(const std::string& l) override { return Kopiuj(TekstZa(l, ":61:"), 1, 6); }
-  TWinienMa PobierzStroneOper(const std::string& l) override {
+  std::string PobierzDateOper(std::string_view l) override { return Kopiuj(TekstZa(l, ":61:"), 1, 6); }
+  TWinienMa PobierzStroneOper(std::string_view l) override {
     return ZnakNa(TekstZa(l, ":61:"), 7) == 'C' ? wmKredyt : wmDebet;
   }
-  std::string PobierzKwoteOper(const std::string& l) override { return KwotaDoPrzecinka(Kopiuj(TekstZa(l, ":61:"), 8)); }
-  std::string PobierzKursOper(const std::string&) override { return fKurs; }
-  void PrzetworzSzczegoly(const std::string& l) override {
+  std::string PobierzKwoteOper(std::string_view l) override { return KwotaDoPrzecinka(Kopiuj(TekstZa(l, ":61:"), 8)); }
+  std::string PobierzKursOper(std::string_view) override { return fKurs; }
+  void PrzetworzSzczegoly(std::string_view l) override {
     if (fRzucNaLinii && ZawieraTekst(l, "BOOM")) throw EBlad("zepsuta linia");
     ++fSzczegoly;
     if (fTerazSzczegoly && ZawieraTekst(l, ":86:")) fNazwaKontrah = TekstZa(l, ":86:");

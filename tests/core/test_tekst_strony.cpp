@@ -5,6 +5,7 @@
 #include "core/uBledy.h"
 #include "core/uListaPlikImp.h"
 #include "core/uStronyKodowe.h"
+#include "core/uSzukajZnaku.h"
 #include "core/uTekst.h"
 
 namespace {
@@ -54,9 +55,17 @@ TEST(StronyKodowe, KonwersjaDoBuforaIWMiejscu) {
                           "...................................................................................................";
       KonwertujZnaki(wszystkie, z, na, bufor);
       EXPECT_EQ(bufor, oczekiwany) << z << " -> " << na;
-      bufor = wszystkie.substr(0x80, 43);
-      KonwertujZnaki(bufor, z, na, bufor);
-      EXPECT_EQ(bufor, oczekiwany.substr(0x80, 43)) << z << " -> " << na << " w miejscu";
+      // Every length around the words the conversion takes at a time, the
+      // letters at every place of them, into the buffer and where they lie.
+      for (const std::size_t od : {std::size_t{0x7C}, std::size_t{0x80}, std::size_t{0x9B}}) {
+        for (std::size_t dlugosc = 0; dlugosc <= 19; ++dlugosc) {
+          KonwertujZnaki(std::string_view(wszystkie).substr(od, dlugosc), z, na, bufor);
+          EXPECT_EQ(bufor, oczekiwany.substr(od, dlugosc)) << z << " -> " << na << " od " << od << ", " << dlugosc;
+          bufor = wszystkie.substr(od, dlugosc);
+          KonwertujZnaki(bufor, z, na, bufor);
+          EXPECT_EQ(bufor, oczekiwany.substr(od, dlugosc)) << z << " -> " << na << " w miejscu od " << od << ", " << dlugosc;
+        }
+      }
     }
   }
 }
@@ -84,6 +93,36 @@ TEST(Tekst, ZnakBezWielkosci) {
   for (const char c : {':', '?', '~', '<', '1', ' '}) EXPECT_TRUE(ZnakBezWielkosci(c)) << c;
   for (const std::string& c : {std::string("a"), std::string("A"), Utf8NaCp1250("ł"), Utf8NaCp1250("Ż")})
     EXPECT_FALSE(ZnakBezWielkosci(c[0])) << c;
+}
+
+// The searches take a text in blocks of sixteen and eight bytes, the end as
+// a block that overlaps the one before: every length up to three blocks,
+// the byte at every place, and the same byte just outside the text, which
+// must not be found.
+TEST(Tekst, SzukanieZnakuWKazdymMiejscu) {
+  for (std::size_t dlugosc = 0; dlugosc <= 40; ++dlugosc) {
+    for (std::size_t gdzie = 0; gdzie <= dlugosc; ++gdzie) {  // dlugosc: nowhere in the text
+      for (const char znak : {'?', '\r', '\n'}) {
+        std::string bufor(dlugosc + 2, 'a');
+        bufor.front() = bufor.back() = znak;
+        const char* const od = bufor.data() + 1;
+        const char* const do_ = od + dlugosc;
+        if (gdzie < dlugosc) bufor[1 + gdzie] = znak;
+        if (gdzie + 1 < dlugosc) bufor[2 + gdzie] = znak;  // only the first counts
+        const std::string opis = std::to_string(dlugosc) + " / " + std::to_string(gdzie) + " / " + std::to_string(znak);
+        if (znak == '?') {
+          EXPECT_EQ(ZnajdzZnak(od, do_, znak), od + gdzie) << opis;
+          EXPECT_EQ(ZnajdzKoniecLinii(od, do_), do_) << opis;
+        } else {
+          EXPECT_EQ(ZnajdzKoniecLinii(od, do_), od + gdzie) << opis;
+          EXPECT_EQ(ZnajdzZnak(od, do_, '?'), do_) << opis;
+        }
+      }
+    }
+  }
+  // Bytes of the upper half are no match for their lower-half twins.
+  const std::string gorne = "\xBF\xBF\xBF\xBF\xBF\xBF\xBF\xBF\xBF?";
+  EXPECT_EQ(ZnajdzZnak(gorne.data(), gorne.data() + gorne.size(), '?'), gorne.data() + 9);
 }
 
 TEST(Tekst, ZnacznikiWLinii) {

@@ -1,0 +1,90 @@
+#pragma once
+// Finding a byte in a statement line. The lines are short (tens of bytes),
+// so the call and set-up of a library search cost more than the search:
+// these look at sixteen bytes at a time (SSE2) where the processor has it,
+// at eight (one 64-bit word) elsewhere, inline where they are used, and
+// take the end of a text as one more block that overlaps the one before
+// (whose bytes hold no match), never reading outside the text.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <emmintrin.h>
+#define MT940ZK_SSE2 1
+#endif
+
+namespace szukaj {
+
+inline constexpr std::uint64_t JEDYNKI = 0x0101010101010101ULL;
+inline constexpr std::uint64_t GORNE = 0x8080808080808080ULL;
+
+// The high bit of each zero byte of aSlowo; above the first zero byte a
+// byte may be marked wrongly, the lowest mark is always right.
+inline std::uint64_t ZeroweBajty(std::uint64_t aSlowo) { return (aSlowo - JEDYNKI) & ~aSlowo & GORNE; }
+
+// The eight bytes at aP as a word whose first byte is the lowest.
+inline std::uint64_t Slowo(const char* aP) {
+  std::uint64_t slowo = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&slowo, aP, 8);
+  } else {
+    for (int i = 0; i < 8; ++i) slowo |= std::uint64_t{static_cast<std::uint8_t>(aP[i])} << (8 * i);
+  }
+  return slowo;
+}
+
+#ifdef MT940ZK_SSE2
+inline __m128i Blok(const char* aP) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(aP)); }
+#endif
+
+}  // namespace szukaj
+
+// The first aZnak in [aOd, aDo); aDo when there is none.
+inline const char* ZnajdzZnak(const char* aOd, const char* aDo, char aZnak) {
+#ifdef MT940ZK_SSE2
+  if (aDo - aOd >= 16) {
+    const __m128i wzor = _mm_set1_epi8(aZnak);
+    for (; aDo - aOd > 16; aOd += 16)
+      if (const int maska = _mm_movemask_epi8(_mm_cmpeq_epi8(szukaj::Blok(aOd), wzor)))
+        return aOd + std::countr_zero(static_cast<unsigned>(maska));
+    // The last sixteen bytes end where the text ends; those before aOd were
+    // seen and hold no match.
+    const unsigned maska = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(szukaj::Blok(aDo - 16), wzor)));
+    return maska ? aDo - 16 + std::countr_zero(maska) : aDo;
+  }
+#endif
+  const std::uint64_t wzor = szukaj::JEDYNKI * static_cast<std::uint8_t>(aZnak);
+  if (aDo - aOd >= 8) {
+    for (; aDo - aOd > 8; aOd += 8)
+      if (const std::uint64_t znaki = szukaj::ZeroweBajty(szukaj::Slowo(aOd) ^ wzor))
+        return aOd + std::countr_zero(znaki) / 8;
+    const std::uint64_t znaki = szukaj::ZeroweBajty(szukaj::Slowo(aDo - 8) ^ wzor);
+    return znaki ? aDo - 8 + std::countr_zero(znaki) / 8 : aDo;
+  }
+  for (; aOd < aDo; ++aOd)
+    if (*aOd == aZnak) return aOd;
+  return aDo;
+}
+
+// The first CR or LF in [aOd, aDo); aDo when there is none.
+inline const char* ZnajdzKoniecLinii(const char* aOd, const char* aDo) {
+#ifdef MT940ZK_SSE2
+  if (aDo - aOd >= 16) {
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    const auto maska = [&](const char* p) {
+      const __m128i blok = szukaj::Blok(p);
+      return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(blok, cr), _mm_cmpeq_epi8(blok, lf))));
+    };
+    for (; aDo - aOd > 16; aOd += 16)
+      if (const unsigned m = maska(aOd)) return aOd + std::countr_zero(m);
+    const unsigned m = maska(aDo - 16);
+    return m ? aDo - 16 + std::countr_zero(m) : aDo;
+  }
+#endif
+  for (; aOd < aDo; ++aOd)
+    if (*aOd == '\r' || *aOd == '\n') return aOd;
+  return aDo;
+}
