@@ -9,12 +9,14 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "bench/PamiecProcesu.h"
 #include "converters/component/uPrzepiszDoMt940GetInBank.h"
 #include "converters/component/uPrzepiszDoPlikCorpoInterComp.h"
 #include "converters/component/uPrzepiszDoPlikMT940.h"
@@ -132,20 +134,7 @@ TOczekiwane Sprawdz(const std::string& aPlik) {
   return wynik;
 }
 
-long long PoleStatusu(const char* aNazwa) {
-  std::ifstream f("/proc/self/status");
-  std::string slowo;
-  while (f >> slowo)
-    if (slowo == aNazwa) {
-      long long kb = 0;
-      f >> kb;
-      return kb * 1024;
-    }
-  return 0;
-}
-
-// Lets the peak memory count from now on (Linux: clear_refs 5 resets it).
-void ZerujSzczytPamieci() { std::ofstream("/proc/self/clear_refs") << "5"; }
+long long PoleStatusu(const char* aNazwa) { return std::max(0LL, bench::PoleStatusuKB(aNazwa)) * 1024; }
 
 class TKomunikatyCiche : public IKomunikaty {
  public:
@@ -170,7 +159,7 @@ void Konwersja(benchmark::State& state, const TGenerator& aWyciag) {
     fs::remove(wyjscie);
     malloc_trim(0);  // memory freed by the runs before would hide this one's
     const long long przed = PoleStatusu("VmRSS:");
-    ZerujSzczytPamieci();
+    bench::ZerujSzczytPamieci();
     state.ResumeTiming();
     {
       TWlascicielCichy wlasciciel;

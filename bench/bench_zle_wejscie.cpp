@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "bench/PamiecProcesu.h"
 #include "core/CSVBase.h"
 #include "core/oShowRaportRtf.h"
 #include "core/uUslugi.h"
@@ -26,28 +27,12 @@ namespace {
 
 constexpr double LIMIT_PAMIECI = 3.0;
 
-// kB of a line of /proc/self/status ("VmHWM:", "VmRSS:").
-long long Status(const std::string& aPole) {
-  std::ifstream f("/proc/self/status");
-  std::string linia;
-  while (std::getline(f, linia))
-    if (linia.rfind(aPole, 0) == 0) return std::stoll(linia.substr(aPole.size()));
-  return -1;
-}
-
-// The peak from now on: the kernel forgets the earlier one.
-bool ZerujSzczyt() {
-  std::ofstream f("/proc/self/clear_refs");
-  f << "5";
-  f.flush();
-  return static_cast<bool>(f);
-}
 
 class TKomunikatyCiche : public IKomunikaty {
  public:
   void Pokaz(TRodzajKomunikatu, const std::string&, int) override {}
   bool Zapytaj(const std::string&, int) override { return true; }
-  void PokazRaport(const TfShowRaportRtf& aRaport, const std::string&) override { wpisow = aRaport.Pozycje().size(); }
+  void PokazRaport(const TfShowRaportRtf& aRaport, const std::string&) override { wpisow = aRaport.IlePozycji(); }
   std::size_t wpisow = 0;
 };
 
@@ -75,15 +60,15 @@ void Przypadek(benchmark::State& state, const TFormat& aFormat, long long aKB,
   TKomunikatyCiche komunikaty;
   UstawKomunikaty(&komunikaty);
   malloc_trim(0);  // what earlier cases freed goes back, so that it does not hide this one's growth
-  const bool szczytZerowany = ZerujSzczyt();
-  const long long przed = Status(szczytZerowany ? "VmRSS:" : "VmHWM:");
+  const bool szczytZerowany = bench::ZerujSzczytPamieci();
+  const long long przed = bench::PoleStatusuKB(szczytZerowany ? "VmRSS:" : "VmHWM:");
   for (auto _ : state) {
     TWlascicielCichy owner;
     const auto konwerter = aFormat.FabrykaCSV(owner);
     // A file that holds no row of the format fails, as it should.
     konwerter->PrzteworzPlik(we, wy, aFormat.CSV.Separator, false);
   }
-  const double przyrost = static_cast<double>(Status("VmHWM:") - przed) * 1024.0;
+  const double przyrost = static_cast<double>(bench::PoleStatusuKB("VmHWM:") - przed) * 1024.0;
   UstawKomunikaty(nullptr);
 
   // Every line whole, none longer than the row it came from allows.

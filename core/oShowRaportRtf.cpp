@@ -1,6 +1,7 @@
 #include "core/oShowRaportRtf.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <sstream>
 
@@ -46,20 +47,33 @@ std::string LiniaSkryptu() {
 }
 
 // Entry texts carry values read from the statement file: none of them may
-// turn into markup or script in the document.
-std::string Escapuj(const std::string& aTekst) {
-  std::string wynik;
-  wynik.reserve(aTekst.size());
-  for (const char c : aTekst) {
+// turn into markup or script in the document. With aLamanie, CR LF becomes
+// "<br>".
+void DopiszEscapowane(std::string& aCel, std::string_view aTekst, bool aLamanie) {
+  for (std::size_t i = 0; i < aTekst.size(); ++i) {
+    const char c = aTekst[i];
     switch (c) {
-      case '&': wynik += "&amp;"; break;
-      case '<': wynik += "&lt;"; break;
-      case '>': wynik += "&gt;"; break;
-      case '"': wynik += "&quot;"; break;
-      case '\'': wynik += "&#39;"; break;
-      default: wynik.push_back(c);
+      case '&': aCel += "&amp;"; break;
+      case '<': aCel += "&lt;"; break;
+      case '>': aCel += "&gt;"; break;
+      case '"': aCel += "&quot;"; break;
+      case '\'': aCel += "&#39;"; break;
+      case '\r':
+        if (aLamanie && i + 1 < aTekst.size() && aTekst[i + 1] == '\n') {
+          aCel += "<br>";
+          ++i;
+          break;
+        }
+        [[fallthrough]];
+      default: aCel.push_back(c);
     }
   }
+}
+
+std::string Escapuj(std::string_view aTekst) {
+  std::string wynik;
+  wynik.reserve(aTekst.size());
+  DopiszEscapowane(wynik, aTekst, false);
   return wynik;
 }
 
@@ -69,6 +83,10 @@ std::string Zlacz(const std::vector<std::string>& aLinie) {
   std::string wynik;
   for (const auto& l : aLinie) wynik += l + "\r\n";
   return wynik;
+}
+
+bool PotrzebujeEscapowania(std::string_view aTekst) {
+  return aTekst.find_first_of("&<>\"'") != std::string_view::npos;
 }
 
 std::string BezWielkosci(const std::string& aTekst) { return DuzeLiteryCp1250(Utf8NaCp1250(aTekst)); }
@@ -104,6 +122,43 @@ std::string WartoscDoRaportu(std::string_view aTekst) {
   return Cp1250NaUtf8(aTekst.substr(0, NAJWYZEJ)) + (aTekst.size() > NAJWYZEJ ? "…" : "");
 }
 
+TTekstyRaportu::Id TTekstyRaportu::Dodaj(std::string_view aTekst) {
+  const char* poczatek = nullptr;
+  if (aTekst.size() > BLOK / 4) {
+    // A long text gets a block of its own; the one being filled stays so.
+    fBloki.push_back(std::unique_ptr<char[]>(new char[aTekst.size()]));
+    std::memcpy(fBloki.back().get(), aTekst.data(), aTekst.size());
+    poczatek = fBloki.back().get();
+  } else if (!aTekst.empty()) {
+    if (aTekst.size() > fIleWolnych) {
+      fBloki.push_back(std::unique_ptr<char[]>(new char[BLOK]));
+      fWolne = fBloki.back().get();
+      fIleWolnych = BLOK;
+    }
+    std::memcpy(fWolne, aTekst.data(), aTekst.size());
+    poczatek = fWolne;
+    fWolne += aTekst.size();
+    fIleWolnych -= aTekst.size();
+  }
+  fKawalki.push_back({poczatek, aTekst.size()});
+  return static_cast<Id>(fKawalki.size() - 1);
+}
+
+TTekstyRaportu::Id TTekstyRaportu::Stala(std::string_view aTekst) {
+  if (const auto s = fStale.find(aTekst); s != fStale.end()) return s->second;
+  const Id id = Dodaj(aTekst);
+  fStale.emplace((*this)[id], id);
+  return id;
+}
+
+void TTekstyRaportu::Czysc() {
+  fStale.clear();
+  fKawalki.clear();
+  fBloki.clear();
+  fWolne = nullptr;
+  fIleWolnych = 0;
+}
+
 const std::string& TfShowRaportRtf::IkonaRozwinieta() {
   static const std::string adres = std::string("data:image/png;base64,") + PNG_ROZWINIETA;
   return adres;
@@ -118,33 +173,75 @@ TfShowRaportRtf::TfShowRaportRtf(std::string aTytul) : fTytul(std::move(aTytul))
 
 // --- Plain list ----------------------------------------------------------------
 
-void TfShowRaportRtf::AddPlainLine(const std::string& aText, bool aHtmlToo) {
+std::vector<std::string> TfShowRaportRtf::Linie(const std::vector<Id>& aLinie) const {
+  std::vector<std::string> wynik;
+  wynik.reserve(aLinie.size());
+  for (const Id l : aLinie) wynik.emplace_back(fTeksty[l]);
+  return wynik;
+}
+
+std::vector<TfShowRaportRtf::TPozycja> TfShowRaportRtf::Pozycje() const {
+  std::vector<TPozycja> wynik;
+  wynik.reserve(fPozycje.size());
+  for (const TWpis& w : fPozycje) wynik.push_back({std::string(fTeksty[w.tekst]), w.czas, w.separator, w.blad});
+  return wynik;
+}
+
+TfShowRaportRtf::Id TfShowRaportRtf::Html(Id aText, bool aBreaks) {
+  const std::string_view tekst = fTeksty[aText];
+  const bool lamanie = aBreaks && tekst.find("\r\n") != std::string_view::npos;
+  if (!lamanie && !PotrzebujeEscapowania(tekst)) return aText;
+  return aText | ESCAPUJ | (aBreaks ? LAMANIE : 0);
+}
+
+void TfShowRaportRtf::DopiszHtml(std::string& aCel, Id aPozycja) const {
+  const std::string_view tekst = fTeksty[aPozycja & NUMER];
+  if (!(aPozycja & ESCAPUJ)) {
+    aCel += tekst;
+    return;
+  }
+  DopiszEscapowane(aCel, tekst, aPozycja & LAMANIE);
+}
+
+TfShowRaportRtf::Id TfShowRaportRtf::Czas(const std::string& aTime) {
+  if (fOstatniCzas.empty() || aTime != fOstatniCzas) {
+    fOstatniCzas = aTime;
+    fIdOstatniegoCzasu = fTeksty.Dodaj(aTime);
+  }
+  return fIdOstatniegoCzasu;
+}
+
+void TfShowRaportRtf::AddPlainLine(Id aText, bool aHtmlToo) {
   (fBufforEnabled ? fBuff : fWidok).push_back(aText);
-  fBuffInternal.push_back(aText);
-  if (aHtmlToo) fBuffHTML.push_back(Escapuj(aText));
+  ++fIleLiniiWszystkich;
+  if (aHtmlToo) fBuffHTML.push_back(Html(aText, false));
 }
 
-void TfShowRaportRtf::InsertPlainLine(int aIndex, const std::string& aText) {
-  const auto wstaw = [&](std::vector<std::string>& aLista) {
-    const auto poz = static_cast<std::size_t>(std::clamp<long long>(aIndex, 0, static_cast<long long>(aLista.size())));
-    aLista.insert(aLista.begin() + static_cast<std::ptrdiff_t>(poz), aText);
-  };
-  wstaw(fBufforEnabled ? fBuff : fWidok);
-  wstaw(fBuffInternal);
+void TfShowRaportRtf::InsertPlainLine(int aIndex, Id aText) {
+  std::vector<Id>& lista = fBufforEnabled ? fBuff : fWidok;
+  const auto poz = static_cast<std::size_t>(std::clamp<long long>(aIndex, 0, static_cast<long long>(lista.size())));
+  lista.insert(lista.begin() + static_cast<std::ptrdiff_t>(poz), aText);
+  ++fIleLiniiWszystkich;
 }
 
-std::string TfShowRaportRtf::GetAllLinesAsString() const { return Zlacz(fWidok); }
+std::string TfShowRaportRtf::GetAllLinesAsString() const {
+  std::string wynik;
+  for (const Id l : fWidok) (wynik += fTeksty[l]) += "\r\n";
+  return wynik;
+}
 
 int TfShowRaportRtf::LinesCount() const {
   return static_cast<int>(fWidok.size() + (fBufforEnabled ? fBuff.size() : 0));
 }
 
-std::vector<std::string> TfShowRaportRtf::poz() const { return fBufforEnabled ? fBuff : fWidok; }
+void TfShowRaportRtf::KazdaLiniaPoz(const std::function<void(std::string_view)>& aCo) const {
+  for (const Id l : fBufforEnabled ? fBuff : fWidok) aCo(fTeksty[l]);
+}
 
 bool TfShowRaportRtf::ContainsPoz(const std::string& aPoz) const {
   const std::string szukany = BezWielkosci(aPoz);
-  for (const auto& l : fBufforEnabled ? fBuff : fWidok)
-    if (BezWielkosci(l) == szukany) return true;
+  for (const Id l : fBufforEnabled ? fBuff : fWidok)
+    if (BezWielkosci(std::string(fTeksty[l])) == szukany) return true;
   return false;
 }
 
@@ -168,7 +265,7 @@ void TfShowRaportRtf::ZapewnijSekcje(int aSekcja) {
   }
 }
 
-void TfShowRaportRtf::WstawHtml(int aIndex, const std::vector<std::string>& aItems) {
+void TfShowRaportRtf::WstawHtml(int aIndex, const std::vector<Id>& aItems) {
   fBuffHTML.insert(fBuffHTML.begin() + aIndex, aItems.begin(), aItems.end());
   const int ile = static_cast<int>(aItems.size());
   for (int s = 0; s <= fSectionCount && s < static_cast<int>(fCurrentSectionBegin.size()); ++s) {
@@ -179,11 +276,11 @@ void TfShowRaportRtf::WstawHtml(int aIndex, const std::vector<std::string>& aIte
 
 void TfShowRaportRtf::NextSection(const std::string& aTitle, const std::string& aCaption) {
   ++fSectionCount;
-  if (fInsertEndTableOnNewSection) fBuffHTML.emplace_back("</table>");
+  if (fInsertEndTableOnNewSection) fBuffHTML.push_back(fTeksty.Stala("</table>"));
   fCurrentSection = fSectionCount;
   ZapewnijSekcje(fSectionCount);
   fID = "t" + std::to_string(fSectionCount);
-  fBuffHTML.push_back("<table id=\"" + fID + "\" cellspacing=\"0\">");
+  fBuffHTML.push_back(fTeksty.Dodaj("<table id=\"" + fID + "\" cellspacing=\"0\">"));
   const auto s = static_cast<std::size_t>(fSectionCount);
   fCurrentSectionBegin[s] = fPoczatekGlowy[s] = HtmlItemsCount();
   fInsertEndTableOnNewSection = true;
@@ -198,16 +295,17 @@ void TfShowRaportRtf::AddCaption(const std::string& aCaption) {
     NextSection({}, aCaption);
     return;
   }
-  fBuffHTML.push_back("<caption class=\"caption\">" + Escapuj(aCaption) + "</caption>");
+  fBuffHTML.push_back(fTeksty.Dodaj("<caption class=\"caption\">" + Escapuj(aCaption) + "</caption>"));
   const auto s = static_cast<std::size_t>(fCurrentSection);
   fCurrentSectionBegin[s] = fPoczatekGlowy[s] = HtmlItemsCount();
 }
 
-std::vector<std::string> TfShowRaportRtf::WierszTytulu(const std::string& aTitle) const {
-  return {"<tr class=\"title\">",
-          "<th width=604 onclick=rozwin(\"" + fID + "\") onmouseover=podswietl(\"" + fID + "\") onmouseout=odswietl(\"" +
-              fID + "\") onmousedown=klick(this) onmouseup=unklick(this) colspan=2>",
-          "&nbsp<img name=\"open\" src=\"" + IkonaRozwinieta() + "\">&nbsp" + Escapuj(aTitle), "</th>", "</tr>"};
+std::vector<TfShowRaportRtf::Id> TfShowRaportRtf::WierszTytulu(const std::string& aTitle) {
+  return {fTeksty.Stala("<tr class=\"title\">"),
+          fTeksty.Dodaj("<th width=604 onclick=rozwin(\"" + fID + "\") onmouseover=podswietl(\"" + fID +
+                        "\") onmouseout=odswietl(\"" + fID + "\") onmousedown=klick(this) onmouseup=unklick(this) colspan=2>"),
+          fTeksty.Dodaj("&nbsp<img name=\"open\" src=\"" + IkonaRozwinieta() + "\">&nbsp" + Escapuj(aTitle)),
+          fTeksty.Stala("</th>"), fTeksty.Stala("</tr>")};
 }
 
 // A title belongs to its section's head: it goes after the caption and any
@@ -219,7 +317,7 @@ void TfShowRaportRtf::AddTitle(const std::string& aTitle, int aSection) {
   const auto s = static_cast<std::size_t>(sekcja);
   const int gdzie = wSekcji ? fPoczatekGlowy[s] : HtmlItemsCount();
   fID = "t" + std::to_string(sekcja);
-  const std::vector<std::string> wiersz = WierszTytulu(aTitle);
+  const std::vector<Id> wiersz = WierszTytulu(aTitle);
   WstawHtml(gdzie, wiersz);
   const int za = gdzie + static_cast<int>(wiersz.size());
   if (fCurrentSectionBegin[s] == gdzie) fCurrentSectionBegin[s] = za;
@@ -234,7 +332,7 @@ std::string TfShowRaportRtf::CutHtmlTail(int aIndex) {
   std::string wynik;
   for (int i = aIndex; i < HtmlItemsCount(); ++i) {
     if (i > aIndex) wynik += "\r\n";
-    wynik += fBuffHTML[static_cast<std::size_t>(i)];
+    DopiszHtml(wynik, fBuffHTML[static_cast<std::size_t>(i)]);
   }
   fBuffHTML.erase(fBuffHTML.begin() + aIndex, fBuffHTML.end());
   for (auto& p : fCurrentSectionBegin) p = std::min(p, aIndex);
@@ -244,37 +342,43 @@ std::string TfShowRaportRtf::CutHtmlTail(int aIndex) {
 
 // --- Rows ----------------------------------------------------------------------
 
-std::vector<std::string> TfShowRaportRtf::Wiersz(const std::string& aText, const std::string& aTime,
-                                                 bool aPierwszyWSekcji) {
-  const std::string html = aText.empty() ? "&nbsp" : ZamienTekst("\r\n", "<br>", Escapuj(aText));
-  std::vector<std::string> w;
+std::vector<TfShowRaportRtf::Id> TfShowRaportRtf::Wiersz(Id aText, const std::string& aTime, bool aPierwszyWSekcji) {
+  const Id html = fTeksty[aText].empty() ? fTeksty.Stala("&nbsp") : Html(aText, true);
+  // An escaped text holds "&": it is neither of the markers compared below.
+  const std::string_view tekstHtml = html & ESCAPUJ ? std::string_view("&") : fTeksty[html];
+  std::vector<Id> w;
+  w.reserve(8);
   if (fError)
-    w.emplace_back(aPierwszyWSekcji ? "<tr class=\"error1\">" : "<tr class=\"error2\">");
+    w.push_back(fTeksty.Stala(aPierwszyWSekcji ? "<tr class=\"error1\">" : "<tr class=\"error2\">"));
   else
-    w.emplace_back(fParity ? "<tr class=\"line\">" : "<tr >");
+    w.push_back(fTeksty.Stala(fParity ? "<tr class=\"line\">" : "<tr >"));
   fParity = !fParity;
-  if (!aTime.empty() && html != "&nbsp") {
-    w.insert(w.end(), {"<td width=\"125px\">", aTime, "</td>", "<td>"});
+  if (!aTime.empty() && tekstHtml != "&nbsp") {
+    w.insert(w.end(), {fTeksty.Stala("<td width=\"125px\">"), Czas(aTime), fTeksty.Stala("</td>"), fTeksty.Stala("<td>")});
   } else {
-    w.emplace_back("<td colspan=2>");
+    w.push_back(fTeksty.Stala("<td colspan=2>"));
   }
   AddPlainLine(aText, false);
-  if (html != KROTKA_LINIA_SEPARATORA && html != LINIA_SEPARATORA) w.push_back(html);
-  w.insert(w.end(), {"</td>", "</tr>"});
+  if (tekstHtml != KROTKA_LINIA_SEPARATORA && tekstHtml != LINIA_SEPARATORA) w.push_back(html);
+  w.insert(w.end(), {fTeksty.Stala("</td>"), fTeksty.Stala("</tr>")});
   return w;
 }
 
-void TfShowRaportRtf::AddLine(const std::string& aText, const std::string& aTime) {
+void TfShowRaportRtf::DodajWiersz(Id aText, const std::string& aTime) {
   if (fBuffHTML.empty()) StartDefaultSection();
   const bool pierwszy = HtmlItemsCount() == fCurrentSectionBegin[static_cast<std::size_t>(fCurrentSection)];
-  const std::vector<std::string> w = Wiersz(aText, aTime, pierwszy);
+  const std::vector<Id> w = Wiersz(aText, aTime, pierwszy);
   fBuffHTML.insert(fBuffHTML.end(), w.begin(), w.end());
+}
+
+void TfShowRaportRtf::AddLine(const std::string& aText, const std::string& aTime) {
+  DodajWiersz(fTeksty.Dodaj(aText), aTime);
 }
 
 void TfShowRaportRtf::AddTopLine(const std::string& aText, const std::string& aTime, int aSection) {
   if (fBuffHTML.empty()) StartDefaultSection();
   const int sekcja = aSection >= 0 && aSection <= fSectionCount ? aSection : fCurrentSection;
-  WstawHtml(fCurrentSectionBegin[static_cast<std::size_t>(sekcja)], Wiersz(aText, aTime, true));
+  WstawHtml(fCurrentSectionBegin[static_cast<std::size_t>(sekcja)], Wiersz(fTeksty.Dodaj(aText), aTime, true));
 }
 
 void TfShowRaportRtf::AddLines(const std::vector<std::string>& aTextList, bool aSingleRow) {
@@ -288,36 +392,37 @@ void TfShowRaportRtf::AddLines(const std::vector<std::string>& aTextList, bool a
   }
   for (const auto& l : aTextList) {
     AddLine(l, czas);
-    fBuffHTML.emplace_back("<br>");
+    fBuffHTML.push_back(fTeksty.Stala("<br>"));
   }
 }
 
-void TfShowRaportRtf::AddSimplePoz(const std::string& aPoz) { AddPlainLine(aPoz, true); }
+void TfShowRaportRtf::AddSimplePoz(const std::string& aPoz) { AddPlainLine(fTeksty.Dodaj(aPoz), true); }
 
 void TfShowRaportRtf::AddSeparator() {
   if (fBuffHTML.empty()) {
     StartDefaultSection();
     return;
   }
-  fBuffHTML.insert(fBuffHTML.end(), {"<tr class=\"emptyrow\">", "<td colspan=2>", "", "</td>", "</tr>"});
+  fBuffHTML.insert(fBuffHTML.end(), {fTeksty.Stala("<tr class=\"emptyrow\">"), fTeksty.Stala("<td colspan=2>"),
+                                     fTeksty.Stala(""), fTeksty.Stala("</td>"), fTeksty.Stala("</tr>")});
 }
 
 void TfShowRaportRtf::AddSeparatorLine() {
   AddSeparator();
-  AddPlainLine(LINIA_SEPARATORA, false);
+  AddPlainLine(fTeksty.Stala(LINIA_SEPARATORA), false);
 }
 
 void TfShowRaportRtf::AddShortSeparatorLine() {
   AddSeparator();
-  AddPlainLine(KROTKA_LINIA_SEPARATORA, false);
+  AddPlainLine(fTeksty.Stala(KROTKA_LINIA_SEPARATORA), false);
 }
 
 void TfShowRaportRtf::AddAutoSepLine(int aPosition) {
   if (fDisableAutoSepLine) return;
   if (aPosition == -1)
-    AddPlainLine(LINIA_SEPARATORA, false);
+    AddPlainLine(fTeksty.Stala(LINIA_SEPARATORA), false);
   else
-    InsertPlainLine(aPosition, LINIA_SEPARATORA);
+    InsertPlainLine(aPosition, fTeksty.Stala(LINIA_SEPARATORA));
   if (aPosition == 0 && !fBuffHTML.empty()) return;
   AddSeparator();
 }
@@ -327,15 +432,15 @@ void TfShowRaportRtf::AddAutoSepLine(int aPosition) {
 void TfShowRaportRtf::AddPoz(const std::string& aPoz, bool aWithSepLine, bool aError) {
   if (aPoz.empty()) return;
   if (!fOpisPodgrupyBuf.empty()) {
-    AddPlainLine({}, false);
-    AddPlainLine(fOpisPodgrupyBuf, false);
+    AddPlainLine(fTeksty.Stala(""), false);
+    AddPlainLine(fTeksty.Dodaj(fOpisPodgrupyBuf), false);
     if (fBuffHTML.empty()) StartDefaultSection();
     NextSection(fOpisPodgrupyBuf, {});
     AddAutoSepLine(-1);
     fOpisPodgrupyBuf.clear();
   }
   if (fOpisPodgrupyBufList && !fOpisPodgrupyBufList->empty()) {
-    AddPlainLine({}, false);
+    AddPlainLine(fTeksty.Stala(""), false);
     for (const auto& l : *fOpisPodgrupyBufList) AddLine(l, {});
     AddAutoSepLine(-1);
     fOpisPodgrupyBufList.reset();
@@ -343,9 +448,10 @@ void TfShowRaportRtf::AddPoz(const std::string& aPoz, bool aWithSepLine, bool aE
   if (fWlaczSeparracjeSekcji) AddAutoSepLine(-1);
   if (aWithSepLine) AddAutoSepLine(-1);
   const TData czas = fZegar();
-  fPozycje.push_back({aPoz, czas, aWithSepLine, aError});
+  const Id tekst = fTeksty.Dodaj(aPoz);
+  fPozycje.push_back({tekst, aWithSepLine, aError, czas});
   fError = aError;
-  AddLine(aPoz, FormatujDateCzas(czas));
+  DodajWiersz(tekst, FormatujDateCzas(czas));
   if (aError && ++fErrorCount == 1) AddTopPoz(TEKST_BANERU_BLEDU, true);
   fError = false;
 }
@@ -354,21 +460,25 @@ void TfShowRaportRtf::AddTopPoz(const std::string& aPoz, bool aWithSepLine) {
   if (fBuffHTML.empty()) StartDefaultSection();
   const auto s = static_cast<std::size_t>(fCurrentSection);
   const int gdzie = fCurrentSectionBegin[s];
-  const std::vector<std::string> w = Wiersz(aPoz, {}, true);
+  const Id tekst = fTeksty.Dodaj(aPoz);
+  const std::vector<Id> w = Wiersz(tekst, {}, true);
   WstawHtml(gdzie, w);
   fCurrentSectionBegin[s] = gdzie + static_cast<int>(w.size());
   if (aWithSepLine) AddAutoSepLine(0);
-  InsertPlainLine(0, aPoz);
+  InsertPlainLine(0, tekst);
 }
 
 void TfShowRaportRtf::ClearRaport() {
   fWidok.clear();
-  fBuffInternal.clear();
+  fIleLiniiWszystkich = 0;
   fBuffHTML.clear();
   fPozycje.clear();
   fOpisPodgrupyBuf.clear();
   fOpisPodgrupyBufList.reset();
   if (fBufforEnabled) fBuff.clear();
+  // The buffered lines outlive a clear when buffering is off: their texts stay.
+  if (fBuff.empty()) fTeksty.Czysc();
+  fOstatniCzas.clear();
   fInsertEndTableOnNewSection = false;
   fError = false;
   fErrorCount = 0;
@@ -397,7 +507,10 @@ std::vector<std::string> TfShowRaportRtf::AddHtmlFooter() const {
 std::string TfShowRaportRtf::GetAsHtml(bool aWithHeaders, const std::string& aToFileName) const {
   std::string tekst;
   if (aWithHeaders) tekst += Zlacz(AddHtmlHeader());
-  tekst += Zlacz(fBuffHTML);
+  for (const Id i : fBuffHTML) {
+    DopiszHtml(tekst, i);
+    tekst += "\r\n";
+  }
   if (aWithHeaders) tekst += Zlacz(AddHtmlFooter());
   if (!aToFileName.empty()) {
     try {
@@ -414,12 +527,12 @@ std::string TfShowRaportRtf::GetAsHtml(bool aWithHeaders, const std::string& aTo
 
 bool TfShowRaportRtf::SetForceHtml(const std::string& aForceHTML, const std::string& aFromFileName) {
   if (!aForceHTML.empty()) {
-    fBuffHTML.push_back(aForceHTML);
+    fBuffHTML.push_back(fTeksty.Dodaj(aForceHTML));
     return true;
   }
   if (aFromFileName.empty()) return true;
   try {
-    fBuffHTML.push_back(CzytajPlik(aFromFileName));
+    fBuffHTML.push_back(fTeksty.Dodaj(CzytajPlik(aFromFileName)));
   } catch (const EBlad&) {
     return false;
   }

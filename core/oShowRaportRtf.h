@@ -1,15 +1,18 @@
 #pragma once
 // The conversion report: what went wrong while a statement was converted.
-// Every entry is kept twice: as rows of an HTML document (a table per section
+// Every entry shows twice: as rows of an HTML document (a table per section
 // with a time column, shading, error rows and a collapsible title) and as a
 // plain list of lines, which the console prints and the window falls back to.
 // The window itself lives in the desktop program; here is the model and the
 // document it shows.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/uData.h"
@@ -42,6 +45,33 @@ class TLimitWpisow {
 // A value from the statement file (Windows-1250) as an entry may quote it:
 // UTF-8, its first 40 characters, "…" when there were more.
 std::string WartoscDoRaportu(std::string_view aTekst);
+
+// The texts of a report, each kept once, one after another in blocks that
+// never move; rows, lines and entries refer to them by number. A report of a
+// million entries costs its texts and a few numbers per entry, not a string
+// object per piece of markup.
+class TTekstyRaportu {
+ public:
+  using Id = std::uint32_t;
+  Id Dodaj(std::string_view aTekst);
+  // One number for every copy of a text that does not change (markup, the
+  // separator line): it is stored once.
+  Id Stala(std::string_view aTekst);
+  std::string_view operator[](Id aId) const { return {fKawalki[aId].poczatek, fKawalki[aId].dlugosc}; }
+  void Czysc();
+
+ private:
+  static constexpr std::size_t BLOK = std::size_t{1} << 20;
+  struct TKawalek {
+    const char* poczatek;
+    std::size_t dlugosc;
+  };
+  std::vector<std::unique_ptr<char[]>> fBloki;
+  char* fWolne = nullptr;  // the free end of the last block
+  std::size_t fIleWolnych = 0;
+  std::vector<TKawalek> fKawalki;
+  std::unordered_map<std::string_view, Id> fStale;
+};
 
 class TfShowRaportRtf {
  public:
@@ -97,7 +127,7 @@ class TfShowRaportRtf {
   void DisableWriteToBuf() { fBufforEnabled = false; }
   void StoreBuf();
   void ClearBuf();
-  const std::vector<std::string>& Raport() const { return fBuff; }  // FBuff
+  std::vector<std::string> Raport() const { return Linie(fBuff); }  // FBuff
 
   // --- The document ----------------------------------------------------------
   // The body, wrapped in the document's header and footer when aWithHeaders;
@@ -117,15 +147,20 @@ class TfShowRaportRtf {
   std::string GetAllLinesAsString() const;  // plain view, each line followed by CR LF
   int LinesCount() const;
   // The plain lines (of FBuff when buffered writing is on, else of the plain view).
-  std::vector<std::string> poz() const;
+  std::vector<std::string> poz() const { return Linie(fBufforEnabled ? fBuff : fWidok); }
+  // The same lines one by one, without copies.
+  void KazdaLiniaPoz(const std::function<void(std::string_view)>& aCo) const;
   bool ContainsPoz(const std::string& aPoz) const;  // ignoring letter case
-  const std::vector<std::string>& LiniePodgladu() const { return fWidok; }  // the plain view
+  std::vector<std::string> LiniePodgladu() const { return Linie(fWidok); }  // the plain view
+  bool PodgladPusty() const { return fWidok.empty(); }
+  std::size_t IleLiniiPodgladu() const { return fWidok.size(); }
 
   // --- Properties ------------------------------------------------------------
   const std::string& Tytul() const { return fTytul; }  // window caption
   // The entries added with AddPoz, in order (the banner is none of them).
-  const std::vector<TPozycja>& Pozycje() const { return fPozycje; }
-  bool Pusty() const { return fWidok.empty() && fBuffInternal.empty() && fBuffHTML.empty(); }
+  std::vector<TPozycja> Pozycje() const;
+  std::size_t IlePozycji() const { return fPozycje.size(); }
+  bool Pusty() const { return fWidok.empty() && fIleLiniiWszystkich == 0 && fBuffHTML.empty(); }
   int ErrorCount() const { return fErrorCount; }
   bool DisableAutoSepLine() const { return fDisableAutoSepLine; }
   void SetDisableAutoSepLine(bool aWartosc) { fDisableAutoSepLine = aWartosc; }
@@ -146,26 +181,51 @@ class TfShowRaportRtf {
   static const std::string& IkonaZwinieta();
 
  private:
-  void AddPlainLine(const std::string& aText, bool aHtmlToo);
-  void InsertPlainLine(int aIndex, const std::string& aText);
+  using Id = TTekstyRaportu::Id;
+  // An entry as kept: its text by number.
+  struct TWpis {
+    Id tekst;
+    bool separator;
+    bool blad;
+    TData czas;
+  };
+
+  std::vector<std::string> Linie(const std::vector<Id>& aLinie) const;
+  void AddPlainLine(Id aText, bool aHtmlToo);
+  void InsertPlainLine(int aIndex, Id aText);
+  void DodajWiersz(Id aText, const std::string& aTime);
   void AddAutoSepLine(int aPosition);
   void StartDefaultSection();
   std::vector<std::string> AddHtmlHeader() const;
   std::vector<std::string> AddHtmlFooter() const;
+  // An item of the body is a text's number, with two marks when the text is
+  // escaped as it is written out (with its line breaks as "<br>" too): an
+  // entry's text is kept once for the plain line and the row.
+  static constexpr Id ESCAPUJ = Id{1} << 31;
+  static constexpr Id LAMANIE = Id{1} << 30;
+  static constexpr Id NUMER = LAMANIE - 1;
+  Id Html(Id aText, bool aBreaks);
+  void DopiszHtml(std::string& aCel, Id aPozycja) const;
+  Id Czas(const std::string& aTime);
 
   // The row's HTML items, the plain line written on the way.
-  std::vector<std::string> Wiersz(const std::string& aText, const std::string& aTime, bool aPierwszyWSekcji);
-  std::vector<std::string> WierszTytulu(const std::string& aTitle) const;
+  std::vector<Id> Wiersz(Id aText, const std::string& aTime, bool aPierwszyWSekcji);
+  std::vector<Id> WierszTytulu(const std::string& aTitle);
   // Inserts items into the body and moves every recorded position behind aIndex.
-  void WstawHtml(int aIndex, const std::vector<std::string>& aItems);
+  void WstawHtml(int aIndex, const std::vector<Id>& aItems);
   void ZapewnijSekcje(int aSekcja);
 
   std::string fTytul;
-  std::vector<TPozycja> fPozycje;
-  std::vector<std::string> fBuffHTML;
-  std::vector<std::string> fBuffInternal;
-  std::vector<std::string> fWidok;  // plain view lines
-  std::vector<std::string> fBuff;
+  TTekstyRaportu fTeksty;
+  std::vector<TWpis> fPozycje;
+  std::vector<Id> fBuffHTML;
+  // Every plain line ever added, to the view or the buffer: whether the
+  // report was ever written to.
+  std::size_t fIleLiniiWszystkich = 0;
+  std::vector<Id> fWidok;  // plain view lines
+  std::vector<Id> fBuff;
+  std::string fOstatniCzas;  // the time cell of the last row, kept once for the rows of one second
+  Id fIdOstatniegoCzasu = 0;
   bool fBufforEnabled = false;
   int fSectionCount = -1;
   int fCurrentSection = 0;

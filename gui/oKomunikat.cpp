@@ -554,6 +554,6 @@ void TKomunikatyOkna::PokazRaport(const TfShowRaportRtf& aRaport, const std::str
   if (!aTytul.empty()) okno.setWindowTitle(QString::fromStdString(aTytul));
   okno.CreateBrowser();
   // Plain mode has nothing to show when every entry went into the HTML body only.
-  if (okno.NoHTML() && aRaport.LiniePodgladu().empty()) return;
+  if (okno.NoHTML() && aRaport.PodgladPusty()) return;
   PokazModalnie(okno);
 }

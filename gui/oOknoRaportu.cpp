@@ -331,7 +331,7 @@ void TfOknoRaportu::WypelnijWidokTekstowy() {
   fWidokTekstowyWypelniony = true;
   // Plain text: whatever the bank's file put into an entry stays text.
   QStringList linie;
-  linie.reserve(static_cast<qsizetype>(fRaport.LiniePodgladu().size()));
+  linie.reserve(static_cast<qsizetype>(fRaport.IleLiniiPodgladu()));
   for (const std::string& l : fRaport.LiniePodgladu()) linie.append(Q(l));
   RichEdit1->setPlainText(linie.join('\n'));
 }
@@ -369,7 +369,7 @@ void TfOknoRaportu::Powiedz(const QString& aTekst) {
 // --- actions -------------------------------------------------------------------------
 
 void TfOknoRaportu::AP_ZapiszJakoExecute() {
-  if (fRaport.LiniePodgladu().empty()) {
+  if (fRaport.PodgladPusty()) {
     Powiedz("Pusty dokument!");
     return;
   }

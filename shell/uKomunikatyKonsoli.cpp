@@ -27,8 +27,19 @@ bool TKomunikatyKonsoli::Zapytaj(const std::string& aTekst, int) {
 }
 
 void TKomunikatyKonsoli::PokazRaport(const TfShowRaportRtf& aRaport, const std::string& aTytul) {
-  std::cerr << "--- " << aTytul << " ---" << std::endl;
-  for (const auto& linia : aRaport.poz()) std::cerr << BezCr(linia) << std::endl;
+  // A report can hold a million lines: they go out in large pieces, not
+  // with a flush each.
+  constexpr std::size_t PORCJA = 64 * 1024;
+  std::string porcja = "--- " + aTytul + " ---\n";
+  aRaport.KazdaLiniaPoz([&](std::string_view aLinia) {
+    (porcja += BezCr(std::string(aLinia))) += '\n';
+    if (porcja.size() >= PORCJA) {
+      std::cerr.write(porcja.data(), static_cast<std::streamsize>(porcja.size()));
+      porcja.clear();
+    }
+  });
+  std::cerr.write(porcja.data(), static_cast<std::streamsize>(porcja.size()));
+  std::cerr.flush();
   if (fPlikRaportu.empty()) return;
   try {
     aRaport.GetAsHtml(true, fPlikRaportu);

@@ -109,6 +109,13 @@ TEST(Raport, SekwencjeDajaTenSamTekstDokumentu) {
        Tabela(0) + Wiersz(LINE, CZAS, "nr &lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; &quot;y&quot;") +
            L{"&lt;img src=x onerror=alert(1)&gt;"},
        {"nr <script>alert('x')</script> & \"y\"", "<img src=x onerror=alert(1)>"}},
+      {"znaki i CR LF razem: w wierszu oba zamienione, w pozycji poza wierszem CR LF zostaje, sam CR też",
+       [](auto& r) {
+         r.AddPoz("a<b\r\nc&d\re", false, false);
+         r.AddSimplePoz("x>y\r\nz");
+       },
+       Tabela(0) + Wiersz(LINE, CZAS, "a&lt;b<br>c&amp;d\re") + L{"x&gt;y", "z"},
+       {"a<b\r\nc&d\re", "x>y\r\nz"}},
       {"DisableAutoSepLine: wpisy bez pustych wierszy i kresek",
        [](auto& r) {
          r.SetDisableAutoSepLine(true);

@@ -402,7 +402,7 @@ class TTestOknaRaportu : public QObject {
     for (int i = 0; i < 100000; ++i) raport.AddPoz("Błędna kwota w wierszu " + std::to_string(i) + ": <b>12,3x</b>", true);
     TfOknoRaportu okno(raport);
     okno.SetNoHTML(true);
-    QCOMPARE(okno.RichEdit1->blockCount(), static_cast<int>(raport.LiniePodgladu().size()));
+    QCOMPARE(okno.RichEdit1->blockCount(), static_cast<int>(raport.IleLiniiPodgladu()));
     QCOMPARE(okno.RichEdit1->document()->lastBlock().text(), QString("Błędna kwota w wierszu 99999: <b>12,3x</b>"));
   }
 };
