@@ -149,6 +149,7 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
     KomBlad(std::string("Wystąpił błąd podczas odczytu pliku : \r\n") + e.what(), 100);
   };
 
+  fCzytnik = &aWejscie;
   std::string_view linia;
   for (;;) {
     fOkno.PrzepuscZdarzenia();
@@ -158,7 +159,11 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
     }
     bool jest = false;
     try {
+      // Asked for a conversion while the line before was processed, the
+      // reader makes it from this line on.
+      fLiniaPrzekodowana = fCzytnikPrzekodowuje;
       jest = aWejscie.CzytajLinie(linia);
+      fLiniaCzytnika = linia;
     } catch (const std::exception& e) {
       // A file that cannot be read further would fail on every later line.
       bladLinii(e);
@@ -197,6 +202,8 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
                          true, false);
   }
 
+  fCzytnik = nullptr;
+  fLiniaCzytnika = {};
   fRaportRtf->ShowRaport("Import wyciągu");
   if (fWielePlikow) {
     // Nothing of a failed or aborted conversion reaches the output folder.
@@ -425,6 +432,14 @@ int TmMT940Base::KonwertujLiczbe(const std::string& aTekst, const std::string& a
 void TmMT940Base::PrzetworzLinie(std::string_view aLinia) { AnalizujLinie(aLinia); }
 
 std::string_view TmMT940Base::Przekodowana(std::string_view aLinia, int aZ, int aNa) {
+  if (fCzytnik && aLinia.data() == fLiniaCzytnika.data() && aLinia.size() == fLiniaCzytnika.size()) {
+    if (fLiniaPrzekodowana) {
+      if (fCzytnik->Przekodowuje(aZ, aNa)) return aLinia;
+    } else if (!fCzytnikPrzekodowuje) {
+      fCzytnik->Przekodowuj(aZ, aNa);
+      fCzytnikPrzekodowuje = fCzytnik->Przekodowuje(aZ, aNa);
+    }
+  }
   KonwertujZnaki(aLinia, aZ, aNa, fLinia);
   return fLinia;
 }

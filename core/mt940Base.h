@@ -93,7 +93,10 @@ class TmMT940Base {
   void ZapiszOczekujaca();
   // The line in the code page of the import file: KonwertujZnaki from column
   // aZ to aNa, into the engine's own line buffer, kept from line to line.
-  // Converting that line again converts it where it stands.
+  // Converting that line again converts it where it stands. A dialect
+  // converts every line of its file the same way: once it has asked for an
+  // input line, the reader converts the lines after it as it reads them, and
+  // those come back as they are.
   std::string_view Przekodowana(std::string_view aLinia, int aZ, int aNa);
 
   IWlasciciel& fOkno;
@@ -164,6 +167,12 @@ class TmMT940Base {
   bool fWyciagBezZakonczenia = false;
   bool fPrzerwano = false;
   std::string fLinia;  // a line converted to the import file's code page (Przekodowana)
+  // The input of the conversion, its line being processed, and whether the
+  // reader converted that line (Przekodowana).
+  TCzytnikLinii* fCzytnik = nullptr;
+  std::string_view fLiniaCzytnika;
+  bool fLiniaPrzekodowana = false;
+  bool fCzytnikPrzekodowuje = false;  // the reader converts what it reads
 };
 
 // A line that ends the details of an operation: a closing balance, another

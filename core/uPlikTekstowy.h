@@ -31,6 +31,13 @@ class TCzytnikLinii {
   long long Pozycja() const { return fPoczatekBufora + static_cast<long long>(fPoz); }
   // Size of the file when it was opened.
   long long Rozmiar() const { return fRozmiar; }
+  // The lines handed out from now on come converted from code page aZ to
+  // aNa (KonwertujZnakiWMiejscu): each byte once, in the buffer, as it is
+  // read, instead of a copy of every line. A line handed out before keeps
+  // its bytes. Only the first conversion asked for is made.
+  void Przekodowuj(int aZ, int aNa);
+  // The lines handed out now come converted from aZ to aNa.
+  bool Przekodowuje(int aZ, int aNa) const { return fZ == aZ && fNa == aNa && fZ >= 0; }
 
  private:
   bool Doladuj();
@@ -41,6 +48,7 @@ class TCzytnikLinii {
   long long fPoczatekBufora = 0;  // file offset of the buffer's first byte
   long long fRozmiar = 0;
   bool fKoniecPliku = false;
+  int fZ = -1, fNa = -1;  // the conversion of what is read (Przekodowuj); -1: none
 };
 
 // Number of lines as TCzytnikLinii reads them; the reader is left at the
