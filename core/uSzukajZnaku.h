@@ -88,3 +88,33 @@ inline const char* ZnajdzKoniecLinii(const char* aOd, const char* aDo) {
     if (*aOd == '\r' || *aOd == '\n') return aOd;
   return aDo;
 }
+
+// Calls aCo(p) for every aZnak in [aOd, aDo), in order of place: the text is
+// looked at once, sixteen (or eight) bytes at a time.
+template <class TCo>
+inline void KazdyZnak(const char* aOd, const char* aDo, char aZnak, TCo&& aCo) {
+#ifdef MT940ZK_SSE2
+  if (aDo - aOd >= 16) {
+    const __m128i wzor = _mm_set1_epi8(aZnak);
+    const auto maska = [&](const char* p) {
+      return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(szukaj::Blok(p), wzor)));
+    };
+    for (; aDo - aOd >= 16; aOd += 16)
+      for (unsigned m = maska(aOd); m != 0; m &= m - 1) aCo(aOd + std::countr_zero(m));
+    // What is left as the end of the last sixteen bytes, the bytes seen before
+    // shifted out.
+    if (const auto reszta = static_cast<int>(aDo - aOd); reszta > 0)
+      for (unsigned m = maska(aDo - 16) >> (16 - reszta); m != 0; m &= m - 1) aCo(aOd + std::countr_zero(m));
+    return;
+  }
+#endif
+  const std::uint64_t wzor = szukaj::JEDYNKI * static_cast<std::uint8_t>(aZnak);
+  constexpr std::uint64_t DOLNE = ~szukaj::GORNE;
+  for (; aDo - aOd >= 8; aOd += 8) {
+    // The high bit of exactly each byte equal to aZnak.
+    const std::uint64_t x = szukaj::Slowo(aOd) ^ wzor;
+    for (std::uint64_t m = ~(((x & DOLNE) + DOLNE) | x | DOLNE); m != 0; m &= m - 1) aCo(aOd + std::countr_zero(m) / 8);
+  }
+  for (; aOd < aDo; ++aOd)
+    if (*aOd == aZnak) aCo(aOd);
+}

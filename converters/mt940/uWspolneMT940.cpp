@@ -14,6 +14,11 @@ char DuzaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32)
 }  // namespace
 
 std::string_view UtnijWidok(std::string_view aWartosc, std::string_view aSep) {
+  // A separator without letter case is found where it stands, in one search.
+  if (aSep.size() == 1 && ZnakBezWielkosci(aSep[0])) {
+    const char* const od = aWartosc.data();
+    return aWartosc.substr(0, static_cast<std::size_t>(ZnajdzZnak(od, od + aWartosc.size(), aSep[0]) - od));
+  }
   return ZawieraTekst(aWartosc, aSep) ? aWartosc.substr(0, PozycjaTekstu(aSep, aWartosc) - 1) : aWartosc;
 }
 
@@ -141,17 +146,41 @@ void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
   const char sep = fSep[0];
   const char* const poczatek = fLinia.data();
   const char* const koniec = poczatek + fLinia.size();
+  const auto nowy = [&](int aKod, const char* aOd) {
+    fJest[aKod >> 6] |= std::uint64_t{1} << (aKod & 63);
+    fOd[aKod] = static_cast<std::uint32_t>(aOd - poczatek);
+  };
+  if (!cyfra(sep)) {
+    // One look at the line: a value runs from its code to the next
+    // separator, which cannot stand among the code's digits.
+    int otwarty = -1;  // the code whose value waits for its end
+    KazdyZnak(poczatek, koniec, sep, [&](const char* p) {
+      if (otwarty >= 0) {
+        fDo[otwarty] = static_cast<std::uint32_t>(p - poczatek);
+        otwarty = -1;
+      }
+      if (koniec - p >= 3 && cyfra(p[1]) && cyfra(p[2])) {
+        const int kod = (p[1] - '0') * 10 + (p[2] - '0');
+        fOstatni = kod;
+        if (!Jest(kod)) {
+          nowy(kod, p + 3);
+          otwarty = kod;
+        }
+      }
+    });
+    if (otwarty >= 0) fDo[otwarty] = static_cast<std::uint32_t>(koniec - poczatek);
+    return;
+  }
   for (const char* p = ZnajdzZnak(poczatek, koniec, sep); p != koniec;) {
     const char* const dalej = ZnajdzZnak(p + 1, koniec, sep);
     if (koniec - p >= 3 && cyfra(p[1]) && cyfra(p[2])) {
       const int kod = (p[1] - '0') * 10 + (p[2] - '0');
       fOstatni = kod;
       if (!Jest(kod)) {
-        fJest[kod >> 6] |= std::uint64_t{1} << (kod & 63);
         // The value ends at the next separator, even one of the code's own
         // digits when the separator is a digit.
         const char* od = p + 3;
-        fOd[kod] = static_cast<std::uint32_t>(od - poczatek);
+        nowy(kod, od);
         fDo[kod] = static_cast<std::uint32_t>((dalej >= od ? dalej : ZnajdzZnak(od, koniec, sep)) - poczatek);
       }
     }
