@@ -29,9 +29,8 @@ enum : unsigned {
 // begin, and most details lines have none.
 unsigned TagiLinii(std::string_view aLinia) {
   unsigned tagi = 0;
-  const char* p = aLinia.data();
-  const char* const koniec = p + aLinia.size();
-  while ((p = static_cast<const char*>(std::memchr(p, ':', static_cast<std::size_t>(koniec - p)))) != nullptr) {
+  const char* const koniec = aLinia.data() + aLinia.size();
+  KazdyZnak(aLinia.data(), koniec, ':', [&](const char* p) {
     const std::size_t reszta = static_cast<std::size_t>(koniec - p);
     if (reszta >= 4 && p[3] == ':') {
       if (p[1] == '2' && p[2] == '5') tagi |= tg25;
@@ -44,8 +43,7 @@ unsigned TagiLinii(std::string_view aLinia) {
       else if (p[1] == '6' && p[2] == '0' && (c == 'F' || c == 'M')) tagi |= tg60;
       else if (p[1] == '6' && p[2] == '2' && (c == 'F' || c == 'M')) tagi |= tg62;
     }
-    ++p;
-  }
+  });
   return tagi;
 }
 
@@ -275,11 +273,18 @@ void TmMT940Base::ZapiszOczekujaca() {
 }
 
 std::string TmMT940Base::RozwinDate(std::string_view aData) {
-  const std::string_view d = aData;
-  const auto para = [&](std::size_t aOd) { return aOd < d.size() ? d.substr(aOd, 2) : std::string_view(); };
-  std::string wynik = "20";
-  wynik.append(para(0)).append(1, '-').append(para(2)).append(1, '-').append(para(4));
-  return wynik;
+  // "20YY-MM-DD" from YYMMDD; what the text lacks stays out.
+  char wynik[10] = {'2', '0'};
+  std::size_t n = 2;
+  const auto para = [&](std::size_t aOd) {
+    for (std::size_t i = aOd; i < aOd + 2 && i < aData.size(); ++i) wynik[n++] = aData[i];
+  };
+  para(0);
+  wynik[n++] = '-';
+  para(2);
+  wynik[n++] = '-';
+  para(4);
+  return std::string(wynik, n);
 }
 
 void TmMT940Base::CzyscOperacje() {
@@ -290,8 +295,9 @@ void TmMT940Base::CzyscOperacje() {
   fOpisOper.clear();
   fNazwaKontrah.clear();
   fAdresKontrah.clear();
-  fDataOper = "0";
-  fKwotaOper = "0";
+  // One character each, without a copy through a text.
+  fDataOper.assign(1, '0');
+  fKwotaOper.assign(1, '0');
   fStronaOper = wmKredyt;
 }
 

@@ -79,11 +79,6 @@ std::string Kopiuj(std::string_view aTekst, long long aPoz, long long aIle) {
   return std::string(aTekst.substr(od, static_cast<std::size_t>(aIle)));
 }
 
-char ZnakNa(std::string_view aTekst, long long aPoz) {
-  if (aPoz < 1 || static_cast<std::size_t>(aPoz) > aTekst.size()) return '\0';
-  return aTekst[static_cast<std::size_t>(aPoz - 1)];
-}
-
 std::string_view TekstZaWidok(std::string_view aTekst, std::string_view aZnacznik) {
   // From the 1-based position p + m, p being 0 when the marker is absent.
   const std::size_t p = ZnajdzBezWielkosci(aTekst, aZnacznik);
