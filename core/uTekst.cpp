@@ -138,7 +138,14 @@ std::string ZamienTekstAnsi(std::string_view aSzukany, std::string_view aNowy, s
 }
 
 std::string UsunWszystko(std::string_view aTekst, std::string_view aSzukany) {
-  return ZamienTekst(aSzukany, "", aTekst);
+  if (aSzukany.size() != 1) return ZamienTekst(aSzukany, "", aTekst);
+  // One character: every byte but it, in one pass.
+  std::string wynik(aTekst.size(), '\0');
+  std::size_t ile = 0;
+  for (const char c : aTekst)
+    if (c != aSzukany[0]) wynik[ile++] = c;
+  wynik.resize(ile);
+  return wynik;
 }
 
 std::size_t PozycjaTekstu(std::string_view aCzesc, std::string_view aTekst) {

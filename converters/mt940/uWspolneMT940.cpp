@@ -1,5 +1,6 @@
 #include "converters/mt940/uWspolneMT940.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/uSzukajZnaku.h"
@@ -76,8 +77,10 @@ TWinienMa StronaZnaku(std::string_view aTekst, long long aPoz) {
   return StronaZnaku(od < aTekst.size() ? aTekst.substr(od) : std::string_view());
 }
 
-std::string ZaZnakiem(std::string_view aTekst, long long aPoz) {
-  return Kopiuj(aTekst, DuzaAscii(ZnakNa(aTekst, aPoz)) == 'R' ? aPoz + 2 : aPoz + 1);
+std::string_view ZaZnakiem(std::string_view aTekst, long long aPoz) {
+  // From the 1-based position, as Kopiuj counts it.
+  const long long od = std::max(1LL, DuzaAscii(ZnakNa(aTekst, aPoz)) == 'R' ? aPoz + 2 : aPoz + 1) - 1;
+  return static_cast<std::size_t>(od) < aTekst.size() ? aTekst.substr(static_cast<std::size_t>(od)) : std::string_view();
 }
 
 std::string DataKsiegowania61(std::string_view aTekst61) {
