@@ -71,14 +71,6 @@ bool ZawieraTekst(std::string_view aTekst, std::string_view aCzesc) {
   return !aCzesc.empty() && aTekst.find(aCzesc) != std::string_view::npos;
 }
 
-std::string Kopiuj(std::string_view aTekst, long long aPoz, long long aIle) {
-  if (aPoz < 1) aPoz = 1;
-  const auto od = static_cast<std::size_t>(aPoz - 1);
-  if (od >= aTekst.size() || aIle == 0) return {};
-  if (aIle < 0) return std::string(aTekst.substr(od));
-  return std::string(aTekst.substr(od, static_cast<std::size_t>(aIle)));
-}
-
 std::string_view TekstZaWidok(std::string_view aTekst, std::string_view aZnacznik) {
   // From the 1-based position p + m, p being 0 when the marker is absent.
   const std::size_t p = ZnajdzBezWielkosci(aTekst, aZnacznik);
