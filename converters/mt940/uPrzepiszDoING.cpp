@@ -45,7 +45,8 @@ std::string TPrzepiszDoING::PobierzKontoOd(std::string_view aLinia) {
 void TPrzepiszDoING::PrzetworzSzczegoly(std::string_view aLinia) {
   if (!fTerazSzczegoly) return;
   const TCzytanePodpola czytane(fPodpola, aLinia, fSep);
-  if (fPodpola.Jest(38)) fKontoOd = PobierzKontoOd(aLinia);
+  // Into the operation's own text, which keeps its memory.
+  if (fPodpola.Jest(38)) KontoBezPL(fPodpola.Wartosc(38), fKontoOd);
   DopiszPodpola<20, 21, 22, 23, 24, 25>(fPodpola, fOpisOper);
   DopiszPodpola<32, 33>(fPodpola, fNazwaKontrah);
   fAdresKontrah.clear();

@@ -48,10 +48,10 @@ std::string NrWyciaguZSekwencja(std::string_view aLinia) {
   return PoleTekstu(nr, 1, '/') + PoleTekstu(nr, 2, '/');
 }
 
-std::string KontoBezPL(std::string_view aKonto) {
+void KontoBezPL(std::string_view aKonto, std::string& aCel) {
   // One pass: each "PL" as a left-to-right search finds them in the text as
   // given, and the separators, which are neither P nor L, wherever they are.
-  std::string konto(aKonto.size(), '\0');
+  aCel.resize(aKonto.size());
   std::size_t ile = 0;
   for (std::size_t i = 0; i < aKonto.size(); ++i) {
     const char c = aKonto[i];
@@ -59,9 +59,14 @@ std::string KontoBezPL(std::string_view aKonto) {
       ++i;
       continue;
     }
-    if (c != ' ' && c != '-' && c != '/') konto[ile++] = c;
+    if (c != ' ' && c != '-' && c != '/') aCel[ile++] = c;
   }
-  konto.resize(ile);
+  aCel.resize(ile);
+}
+
+std::string KontoBezPL(std::string_view aKonto) {
+  std::string konto;
+  KontoBezPL(aKonto, konto);
   return konto;
 }
 

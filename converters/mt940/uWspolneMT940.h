@@ -39,6 +39,8 @@ std::string NrWyciaguZSekwencja(std::string_view aLinia);
 // An account number as the banks print it (PL12 3456-7890 / ...) reduced to
 // its digits: every "PL", then every space, "-" and "/" removed.
 std::string KontoBezPL(std::string_view aKonto);
+// The same into aCel, which keeps its memory (aKonto must not lie in it).
+void KontoBezPL(std::string_view aKonto, std::string& aCel);
 
 // --- The ":61:" line -------------------------------------------------------
 
