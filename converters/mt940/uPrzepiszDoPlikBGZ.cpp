@@ -32,11 +32,11 @@ void Zlacz(std::string& aCel, std::initializer_list<std::string_view> aCzesci) {
     const char* const koniec = od + c.size();
     for (const char* p = ZnajdzZnak(od, koniec, '\r'); p != koniec; p = ZnajdzZnak(p + 1, koniec, '\r')) {
       if (p + 1 == koniec || p[1] != '\n') continue;
-      aCel.append(od, p);
+      aCel.append(od, static_cast<std::size_t>(p - od));
       od = p + 2;
       p = od - 1;
     }
-    aCel.append(od, koniec);
+    aCel.append(od, static_cast<std::size_t>(koniec - od));
   }
 }
 
