@@ -64,13 +64,9 @@ bool JestStopkaWyciagu(std::string_view aLinia) {
   return t == "-" || t.substr(0, 2) == "-}";
 }
 
-// KoniecSzczegolow for a line whose tags are known.
-bool KoniecSzczegolow(std::string_view aLinia, unsigned aTagi) {
-  if ((aTagi & tg62) != 0) return true;
-  // A line that begins with its text, not with a tag, the trailer or a
-  // framing byte, carries details.
-  const auto pierwszy = aLinia.empty() ? 0u : static_cast<unsigned char>(aLinia[0]);
-  if (pierwszy > ' ' && pierwszy != ':' && pierwszy != '-') return false;
+// KoniecSzczegolow for a line that begins with a tag, the trailer, a framing
+// byte or a blank.
+bool KoniecSzczegolowPoczatek(std::string_view aLinia) {
   if (JestStopkaWyciagu(aLinia)) return true;
   const std::string_view t = BezRamki(aLinia);
   if (t.empty()) {
@@ -89,6 +85,16 @@ bool KoniecSzczegolow(std::string_view aLinia, unsigned aTagi) {
   return pole && t.substr(0, 4) != ":86:";
 }
 
+// KoniecSzczegolow for a line whose tags are known.
+inline bool KoniecSzczegolow(std::string_view aLinia, unsigned aTagi) {
+  if ((aTagi & tg62) != 0) return true;
+  // A line that begins with its text, not with a tag, the trailer or a
+  // framing byte, carries details.
+  const auto pierwszy = aLinia.empty() ? 0u : static_cast<unsigned char>(aLinia[0]);
+  if (pierwszy > ' ' && pierwszy != ':' && pierwszy != '-') return false;
+  return KoniecSzczegolowPoczatek(aLinia);
+}
+
 // An amount text with "." or "," as its decimal mark.
 std::optional<TKwota> KwotaTekstu(std::string_view aTekst) {
   char bufor[64];
@@ -98,6 +104,15 @@ std::optional<TKwota> KwotaTekstu(std::string_view aTekst) {
     return ParsujKwote(std::string_view(bufor, aTekst.size()));
   }
   return ParsujKwote(ZamienTekst(".", ",", aTekst));
+}
+
+// Equal texts; the short ones the statements hold compared in place.
+inline bool RowneTeksty(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() > 16) return a == b;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
 
 // An integer the import line takes (32 bits).
@@ -340,7 +355,7 @@ void TmMT940Base::ZapiszOperacje() {
 
 const std::string& TmMT940Base::PoleDatyOper() {
   TPoleDaty& d = fPoleDatyOper;
-  if (!d.zrobione || d.dataOper != fDataOper) {
+  if (!d.zrobione || !RowneTeksty(d.dataOper, fDataOper)) {
     d.zrobione = true;
     d.dataOper = fDataOper;
     const auto data = ParsujDateRMD(fDataOper);
@@ -353,8 +368,8 @@ const std::string& TmMT940Base::PoleDatyOper() {
 
 const std::string& TmMT940Base::PolaWyciagu() {
   TPolaWyciagu& w = fPolaWyciagu;
-  if (!w.zrobione || w.dataOtwarcia != fDataOtwarcia || w.nrWyciagu != fNrWyciagu ||
-      w.nrBanku != fNrBankuWlasciciela) {
+  if (!w.zrobione || !RowneTeksty(w.dataOtwarcia, fDataOtwarcia) || !RowneTeksty(w.nrWyciagu, fNrWyciagu) ||
+      !RowneTeksty(w.nrBanku, fNrBankuWlasciciela)) {
     w.zrobione = true;
     w.dataOtwarcia = fDataOtwarcia;
     w.nrWyciagu = fNrWyciagu;
@@ -398,7 +413,7 @@ TKwota TmMT940Base::KonwertujKwote(const std::string& aTekst, const std::string&
 }
 
 TKwota TmMT940Base::KursOperacji() {
-  if (!fKurs.zrobiony || fKurs.tekst != fKursOper) {
+  if (!fKurs.zrobiony || !RowneTeksty(fKurs.tekst, fKursOper)) {
     fKurs.zrobiony = true;
     fKurs.tekst = fKursOper;
     fKurs.kurs = KwotaTekstu(fKursOper);

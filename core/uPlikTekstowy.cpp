@@ -96,7 +96,7 @@ void TCzytnikLinii::NaPoczatek() {
   fKoniecPliku = false;
 }
 
-bool TCzytnikLinii::CzytajLinie(std::string_view& aLinia) {
+bool TCzytnikLinii::CzytajLinieNaGranicy(std::string_view& aLinia) {
   if (Koniec()) return false;
   for (;;) {
     const char* poczatek = fBufor.data() + fPoz;
