@@ -238,12 +238,16 @@ void TmMT940Base::AnalizujLinie(std::string_view aLinia) {
     fLp = 0;
     fNrKontaWlasciciela = PobierzNrKonta(aLinia);
     fNrBankuWlasciciela = Kopiuj(fNrKontaWlasciciela, 3, 8);
+    ++fZmianyWyciagu;
   } else if (tagi & tg28C) {
     fNrWyciagu = PobierzNrWyciagu(aLinia);
+    ++fZmianyWyciagu;
   } else if (fInnyTAG && (tagi & tg28)) {
     fNrWyciagu = PobierzNrWyciagu(aLinia);
+    ++fZmianyWyciagu;
   } else if (tagi & tg60) {
     fDataOtwarcia = RozwinDate(PobierzDateOtwarcia(aLinia));
+    ++fZmianyWyciagu;
     fKontrolaSald.Otwarcie(SaldoOtwarcia(aLinia));
     if (fWalutaJestWNagl && !fWalutaJestWPoz) fWaluta = PobierzWalute(aLinia);
   } else if (tagi & tg61) {
@@ -368,8 +372,13 @@ const std::string& TmMT940Base::PoleDatyOper() {
 
 const std::string& TmMT940Base::PolaWyciagu() {
   TPolaWyciagu& w = fPolaWyciagu;
-  if (!w.zrobione || !RowneTeksty(w.dataOtwarcia, fDataOtwarcia) || !RowneTeksty(w.nrWyciagu, fNrWyciagu) ||
-      !RowneTeksty(w.nrBanku, fNrBankuWlasciciela)) {
+  // The texts are compared only when a header line has set them since.
+  bool nowe = !w.zrobione;
+  if (!nowe && w.zmiany != fZmianyWyciagu)
+    nowe = !RowneTeksty(w.dataOtwarcia, fDataOtwarcia) || !RowneTeksty(w.nrWyciagu, fNrWyciagu) ||
+           !RowneTeksty(w.nrBanku, fNrBankuWlasciciela);
+  w.zmiany = fZmianyWyciagu;
+  if (nowe) {
     w.zrobione = true;
     w.dataOtwarcia = fDataOtwarcia;
     w.nrWyciagu = fNrWyciagu;

@@ -140,6 +140,7 @@ class TmMT940Base {
     std::string dataOtwarcia, nrWyciagu, nrBanku;  // what the text was made of
     bool dataJest = false, nrJest = false;
     bool zrobione = false;
+    unsigned zmiany = 0;  // fZmianyWyciagu when the texts were last compared
     std::string tekst;
   } fPolaWyciagu;
   // The rate, mostly the same text for every operation, converted once for
@@ -157,6 +158,10 @@ class TmMT940Base {
     bool jest = false, zrobione = false;
     std::string tekst;
   } fPoleDatyOper;
+  // How many times the header lines have set fDataOtwarcia, fNrWyciagu and
+  // fNrBankuWlasciciela, which only the engine sets: PolaWyciagu compares
+  // them only after a change.
+  unsigned fZmianyWyciagu = 0;
   // An operation opened by ":61:" that has not been flushed yet.
   bool fOperacjaOczekuje = false;
   // Each statement's operations must lead from its opening balance to its

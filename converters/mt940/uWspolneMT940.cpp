@@ -59,7 +59,9 @@ void KontoBezPL(std::string_view aKonto, std::string& aCel) {
       ++i;
       continue;
     }
-    if (c != ' ' && c != '-' && c != '/') aCel[ile++] = c;
+    // Every byte is written, the separators overwritten by the next one.
+    aCel[ile] = c;
+    ile += static_cast<std::size_t>(c != ' ' && c != '-' && c != '/');
   }
   aCel.resize(ile);
 }
