@@ -98,7 +98,8 @@ inline bool KoniecSzczegolow(std::string_view aLinia, unsigned aTagi) {
 // An amount text with "." or "," as its decimal mark.
 std::optional<TKwota> KwotaTekstu(std::string_view aTekst) {
   char bufor[64];
-  if (aTekst.find('.') == std::string_view::npos) return ParsujKwote(aTekst);
+  const char* const koniec = aTekst.data() + aTekst.size();
+  if (ZnajdzZnak(aTekst.data(), koniec, '.') == koniec) return ParsujKwote(aTekst);
   if (aTekst.size() <= sizeof bufor) {
     std::replace_copy(aTekst.begin(), aTekst.end(), bufor, '.', ',');
     return ParsujKwote(std::string_view(bufor, aTekst.size()));
@@ -128,7 +129,9 @@ bool KoniecSzczegolow(std::string_view aLinia) { return KoniecSzczegolow(aLinia,
 
 std::string_view KwotaDoPrzecinkaWidok(std::string_view aTekst) {
   const auto cyfra = [&](std::size_t i) { return i < aTekst.size() && aTekst[i] >= '0' && aTekst[i] <= '9'; };
-  const std::size_t przecinek = aTekst.find(',');
+  const char* const koniec = aTekst.data() + aTekst.size();
+  const char* const znak = ZnajdzZnak(aTekst.data(), koniec, ',');
+  const std::size_t przecinek = znak == koniec ? std::string_view::npos : static_cast<std::size_t>(znak - aTekst.data());
   if (przecinek == std::string::npos) {
     std::size_t k = 0;
     while (cyfra(k)) ++k;
@@ -217,6 +220,7 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
 
   fCzytnik = nullptr;
   fLiniaCzytnika = {};
+  fLiniaPrzekodowana = false;
   fRaportRtf->ShowRaport("Import wyciągu");
   if (fWielePlikow) {
     // Nothing of a failed or aborted conversion reaches the output folder.
@@ -461,13 +465,14 @@ int TmMT940Base::KonwertujLiczbe(const std::string& aTekst, const std::string& a
 // engine's own when the dialect converted it (Przekodowana).
 void TmMT940Base::PrzetworzLinie(std::string_view aLinia) { AnalizujLinie(aLinia); }
 
-std::string_view TmMT940Base::Przekodowana(std::string_view aLinia, int aZ, int aNa) {
-  if (fCzytnik && aLinia.data() == fLiniaCzytnika.data() && aLinia.size() == fLiniaCzytnika.size()) {
-    if (fLiniaPrzekodowana) {
-      if (fCzytnik->Przekodowuje(aZ, aNa)) return aLinia;
-    } else if (!fCzytnikPrzekodowuje) {
-      fCzytnik->Przekodowuj(aZ, aNa);
-      fCzytnikPrzekodowuje = fCzytnik->Przekodowuje(aZ, aNa);
+std::string_view TmMT940Base::PrzekodowanaKopia(std::string_view aLinia, int aZ, int aNa) {
+  if (fCzytnik && !fCzytnikPrzekodowuje && aLinia.data() == fLiniaCzytnika.data() &&
+      aLinia.size() == fLiniaCzytnika.size()) {
+    fCzytnik->Przekodowuj(aZ, aNa);
+    fCzytnikPrzekodowuje = fCzytnik->Przekodowuje(aZ, aNa);
+    if (fCzytnikPrzekodowuje) {
+      fZCzytnika = aZ;
+      fNaCzytnika = aNa;
     }
   }
   KonwertujZnaki(aLinia, aZ, aNa, fLinia);

@@ -97,7 +97,12 @@ class TmMT940Base {
   // converts every line of its file the same way: once it has asked for an
   // input line, the reader converts the lines after it as it reads them, and
   // those come back as they are.
-  std::string_view Przekodowana(std::string_view aLinia, int aZ, int aNa);
+  std::string_view Przekodowana(std::string_view aLinia, int aZ, int aNa) {
+    if (fLiniaPrzekodowana && aZ == fZCzytnika && aNa == fNaCzytnika && aLinia.data() == fLiniaCzytnika.data() &&
+        aLinia.size() == fLiniaCzytnika.size())
+      return aLinia;
+    return PrzekodowanaKopia(aLinia, aZ, aNa);
+  }
 
   IWlasciciel& fOkno;
   bool fWalutaJestWNagl = false;
@@ -178,6 +183,9 @@ class TmMT940Base {
   std::string_view fLiniaCzytnika;
   bool fLiniaPrzekodowana = false;
   bool fCzytnikPrzekodowuje = false;  // the reader converts what it reads
+  int fZCzytnika = -1, fNaCzytnika = -1;  // from which code page to which
+  // Przekodowana for a line the reader did not convert.
+  std::string_view PrzekodowanaKopia(std::string_view aLinia, int aZ, int aNa);
 };
 
 // A line that ends the details of an operation: a closing balance, another

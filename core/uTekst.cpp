@@ -15,7 +15,9 @@ std::size_t ZnajdzBezWielkosci(std::string_view aTekst, std::string_view aZnaczn
   if (aZnacznik.empty() || aZnacznik.size() > aTekst.size()) return std::string_view::npos;
   const std::size_t m = aZnacznik.size();
   // Tags mostly open their line as written.
-  if (std::memcmp(aTekst.data(), aZnacznik.data(), m) == 0) return 0;
+  std::size_t zgodne = 0;
+  while (zgodne < m && aTekst[zgodne] == aZnacznik[zgodne]) ++zgodne;
+  if (zgodne == m) return 0;
   const std::size_t koniec = aTekst.size() - m;
   const auto resztaPasuje = [&](std::size_t i) {
     std::size_t k = 1;
