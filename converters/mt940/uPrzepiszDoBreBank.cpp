@@ -10,23 +10,12 @@
 
 namespace {
 
-// The key holds the word as a whole word ("Z RACH." holds RACH., "RODZAJ
-// SKŁADKI" holds no OD), letter case ignored.
-bool KluczZawieraSlowo(std::string_view aKlucz, std::string_view aSlowo) {
-  const auto takieSlowo = [&](std::string_view aWyraz) {
-    if (aWyraz.size() != aSlowo.size()) return false;
-    for (std::size_t i = 0; i < aWyraz.size(); ++i)
-      if (DuzaLiteraCp1250(aWyraz[i]) != aSlowo[i]) return false;
-    return true;
-  };
-  std::size_t od = 0;
-  while (od < aKlucz.size()) {
-    std::size_t koniec = aKlucz.find(' ', od);
-    if (koniec == std::string_view::npos) koniec = aKlucz.size();
-    if (takieSlowo(aKlucz.substr(od, koniec - od))) return true;
-    od = koniec + 1;
-  }
-  return false;
+// The word of a key is the word sought, letter case ignored.
+bool TakieSlowo(std::string_view aWyraz, std::string_view aSlowo) {
+  if (aWyraz.size() != aSlowo.size()) return false;
+  for (std::size_t i = 0; i < aWyraz.size(); ++i)
+    if (DuzaLiteraCp1250(aWyraz[i]) != aSlowo[i]) return false;
+  return true;
 }
 
 // The values of the last ";"-separated fields whose keys (the text before
@@ -46,12 +35,20 @@ std::array<std::string_view, N> OstatnieWartosci(std::string_view aSzczegoly,
     if (const char* const dwukropek = ZnajdzZnak(od, srednik, ':'); dwukropek != srednik) {
       const std::string_view klucz(od, static_cast<std::size_t>(dwukropek - od));
       const std::string_view wartosc(dwukropek + 1, static_cast<std::size_t>(srednik - dwukropek - 1));
+      // A key holds a word as a whole word ("Z RACH." holds RACH., "RODZAJ
+      // SKŁADKI" holds no OD); its words are looked at once for all groups.
+      std::array<bool, N> trafione{};
+      for (const char* wyraz = klucz.data();;) {
+        const char* const spacja = ZnajdzZnak(wyraz, dwukropek, ' ');
+        const std::string_view slowoKlucza(wyraz, static_cast<std::size_t>(spacja - wyraz));
+        for (std::size_t g = 0; g < N; ++g)
+          for (const std::string_view slowo : aGrupy[g])
+            trafione[g] = trafione[g] || TakieSlowo(slowoKlucza, slowo);
+        if (spacja == dwukropek) break;
+        wyraz = spacja + 1;
+      }
       for (std::size_t g = 0; g < N; ++g)
-        for (const std::string_view slowo : aGrupy[g])
-          if (KluczZawieraSlowo(klucz, slowo)) {
-            wyniki[g] = wartosc;
-            break;
-          }
+        if (trafione[g]) wyniki[g] = wartosc;
     }
     if (srednik == koniec) break;
     od = srednik + 1;
@@ -118,9 +115,13 @@ void TPrzepiszDoBreBank::ZapiszOperacje() {
   // The counterparty's account ("Z RACH.", "NA RACH.") without its spaces,
   // its name ("OD", "DLA") and the title ("TYT.") without the spaces around.
   const auto [rachunek, nazwa, tytul] = OstatnieWartosci<3>(fLinieSzczeg, {{{"RACH."}, {"OD", "DLA"}, {"TYT."}}});
-  fKontoOd.clear();
-  for (const char c : rachunek)
-    if (c != ' ') fKontoOd.push_back(c);
+  fKontoOd.resize(rachunek.size());
+  std::size_t ile = 0;
+  for (const char c : rachunek) {
+    fKontoOd[ile] = c;
+    ile += static_cast<std::size_t>(c != ' ');
+  }
+  fKontoOd.resize(ile);
   fNazwaKontrah.assign(BezSpacjiBrzegowych(nazwa));
   fOpisOper.assign(BezSpacjiBrzegowych(tytul));
   if (!fDataOper.empty() && fDataOper != "0") TmMT940ZbieraneSzczegoly::ZapiszOperacje();
