@@ -89,6 +89,28 @@ inline const char* ZnajdzKoniecLinii(const char* aOd, const char* aDo) {
   return aDo;
 }
 
+// The first of the four characters in [aOd, aDo); aDo when there is none.
+inline const char* ZnajdzJedenZ(const char* aOd, const char* aDo, char aA, char aB, char aC, char aD) {
+#ifdef MT940ZK_SSE2
+  if (aDo - aOd >= 16) {
+    const __m128i a = _mm_set1_epi8(aA), b = _mm_set1_epi8(aB), c = _mm_set1_epi8(aC), d = _mm_set1_epi8(aD);
+    const auto maska = [&](const char* p) {
+      const __m128i blok = szukaj::Blok(p);
+      const __m128i ab = _mm_or_si128(_mm_cmpeq_epi8(blok, a), _mm_cmpeq_epi8(blok, b));
+      const __m128i cd = _mm_or_si128(_mm_cmpeq_epi8(blok, c), _mm_cmpeq_epi8(blok, d));
+      return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ab, cd)));
+    };
+    for (; aDo - aOd > 16; aOd += 16)
+      if (const unsigned m = maska(aOd)) return aOd + std::countr_zero(m);
+    const unsigned m = maska(aDo - 16);
+    return m ? aDo - 16 + std::countr_zero(m) : aDo;
+  }
+#endif
+  for (; aOd < aDo; ++aOd)
+    if (*aOd == aA || *aOd == aB || *aOd == aC || *aOd == aD) return aOd;
+  return aDo;
+}
+
 // Calls aCo(p) for every aZnak in [aOd, aDo), in order of place: the text is
 // looked at once, sixteen (or eight) bytes at a time.
 template <class TCo>

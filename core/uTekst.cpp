@@ -135,9 +135,13 @@ std::string UsunWszystko(std::string_view aTekst, std::string_view aSzukany) {
   if (aSzukany.size() != 1) return ZamienTekst(aSzukany, "", aTekst);
   // One character: every byte but it, in one pass.
   std::string wynik(aTekst.size(), '\0');
+  char* const cel = wynik.data();
+  const char usuwany = aSzukany[0];
   std::size_t ile = 0;
-  for (const char c : aTekst)
-    if (c != aSzukany[0]) wynik[ile++] = c;
+  for (const char c : aTekst) {
+    cel[ile] = c;
+    ile += static_cast<std::size_t>(c != usuwany);
+  }
   wynik.resize(ile);
   return wynik;
 }

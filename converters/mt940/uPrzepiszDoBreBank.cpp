@@ -116,9 +116,10 @@ void TPrzepiszDoBreBank::ZapiszOperacje() {
   // its name ("OD", "DLA") and the title ("TYT.") without the spaces around.
   const auto [rachunek, nazwa, tytul] = OstatnieWartosci<3>(fLinieSzczeg, {{{"RACH."}, {"OD", "DLA"}, {"TYT."}}});
   fKontoOd.resize(rachunek.size());
+  char* const konto = fKontoOd.data();
   std::size_t ile = 0;
   for (const char c : rachunek) {
-    fKontoOd[ile] = c;
+    konto[ile] = c;
     ile += static_cast<std::size_t>(c != ' ');
   }
   fKontoOd.resize(ile);

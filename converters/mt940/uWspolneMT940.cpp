@@ -27,9 +27,12 @@ std::string Utnij(std::string_view aWartosc, std::string_view aSep) { return std
 
 std::string TylkoCyfry(std::string_view aTekst) {
   std::string wynik(aTekst.size(), '\0');
+  char* const cel = wynik.data();
   std::size_t ile = 0;
-  for (const char c : aTekst)
-    if (c >= '0' && c <= '9') wynik[ile++] = c;
+  for (const char c : aTekst) {
+    cel[ile] = c;
+    ile += static_cast<std::size_t>(c >= '0' && c <= '9');
+  }
   wynik.resize(ile);
   return wynik;
 }
@@ -51,17 +54,23 @@ std::string NrWyciaguZSekwencja(std::string_view aLinia) {
 void KontoBezPL(std::string_view aKonto, std::string& aCel) {
   // One pass: each "PL" as a left-to-right search finds them in the text as
   // given, and the separators, which are neither P nor L, wherever they are.
+  // The digits between them go on as whole runs.
   aCel.resize(aKonto.size());
+  char* const cel = aCel.data();
   std::size_t ile = 0;
-  for (std::size_t i = 0; i < aKonto.size(); ++i) {
-    const char c = aKonto[i];
-    if (c == 'P' && i + 1 < aKonto.size() && aKonto[i + 1] == 'L') {
-      ++i;
-      continue;
-    }
-    // Every byte is written, the separators overwritten by the next one.
-    aCel[ile] = c;
-    ile += static_cast<std::size_t>(c != ' ' && c != '-' && c != '/');
+  const char* p = aKonto.data();
+  const char* const koniec = p + aKonto.size();
+  while (p != koniec) {
+    const char* const znak = ZnajdzJedenZ(p, koniec, ' ', '-', '/', 'P');
+    std::memcpy(cel + ile, p, static_cast<std::size_t>(znak - p));
+    ile += static_cast<std::size_t>(znak - p);
+    if (znak == koniec) break;
+    p = znak + 1;
+    if (*znak != 'P') continue;  // a separator goes
+    if (p != koniec && *p == 'L')
+      ++p;  // "PL" goes
+    else
+      cel[ile++] = 'P';
   }
   aCel.resize(ile);
 }

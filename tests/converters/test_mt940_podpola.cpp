@@ -79,7 +79,8 @@ TEST(PodpolaLinii, DopisaneWKolejnosciKodowNieLinii) {
 // removed first, then the spaces, dashes and slashes.
 TEST(KontoBezPL, JakUsuwanieKolejno) {
   for (const std::string konto : {"PL 61 1090-1014/0000 0712", "PPLL", "P L", "PL", "XPLPLY", "", "-PL-", "PLPLP",
-                                  "LPL L"}) {
+                                  "LPL L", "0123456789ABCDEP/PL 61 1090-1014 0000 0712 1981 2874P",
+                                  "PL12 3456 7890 1234 5678 9012 3456 PL"}) {
     std::string wzor = UsunWszystko(konto, "PL");
     for (const char* znak : {" ", "-", "/"}) wzor = UsunWszystko(wzor, znak);
     EXPECT_EQ(KontoBezPL(konto), wzor) << konto;
