@@ -160,6 +160,15 @@ void KonwertujZnakiWMiejscu(char* aTekst, std::size_t aDlugosc, int aZ, int aNa)
   // only looked at.
   std::size_t i = 0;
 #ifdef MT940ZK_SSE2
+  // Sixty-four bytes at a time: Polish letters stand here and there, and one
+  // mask for four blocks keeps the loops' branches fewer and foreseeable.
+  const auto maska = [&](std::size_t k) {
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(szukaj::Blok(aTekst + k))));
+  };
+  for (; i + 64 <= aDlugosc; i += 64)
+    for (std::uint64_t gorne = maska(i) | maska(i + 16) << 16 | maska(i + 32) << 32 | maska(i + 48) << 48; gorne != 0;
+         gorne &= gorne - 1)
+      zamien(i + static_cast<std::size_t>(std::countr_zero(gorne)));
   for (; i + 16 <= aDlugosc; i += 16)
     for (auto gorne = static_cast<unsigned>(_mm_movemask_epi8(szukaj::Blok(aTekst + i))); gorne != 0; gorne &= gorne - 1)
       zamien(i + static_cast<std::size_t>(std::countr_zero(gorne)));
