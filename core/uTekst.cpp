@@ -7,6 +7,7 @@
 
 #include "core/uBledy.h"
 #include "core/uStronyKodowe.h"
+#include "core/uSzukajZnaku.h"
 
 namespace {
 
@@ -25,18 +26,20 @@ std::size_t ZnajdzBezWielkosci(std::string_view aTekst, std::string_view aZnaczn
     return k == m;
   };
   const char pierwszy = aZnacznik[0];
-  if (ZnakBezWielkosci(pierwszy)) {
-    // Markers mostly begin with ":" or a separator: only where that very
-    // character stands can one begin.
+  const char duzyPierwszy = DuzaLiteraCp1250(pierwszy);
+  // Markers mostly begin with ":", a separator or an ASCII letter: only
+  // where that character (in either case) stands can one begin.
+  const bool bezWielkosci = ZnakBezWielkosci(pierwszy);
+  if (bezWielkosci || (duzyPierwszy >= 'A' && duzyPierwszy <= 'Z')) {
+    const char a = bezWielkosci ? pierwszy : duzyPierwszy;
+    const char b = bezWielkosci ? pierwszy : static_cast<char>(duzyPierwszy + ('a' - 'A'));
     const char* const poczatek = aTekst.data();
-    for (const char* p = poczatek; p <= poczatek + koniec; ++p) {
-      p = static_cast<const char*>(std::memchr(p, pierwszy, koniec + 1 - static_cast<std::size_t>(p - poczatek)));
-      if (!p) break;
+    const char* const poOstatnim = poczatek + koniec + 1;  // the last place one can begin, and one more
+    for (const char* p = ZnajdzJedenZ(poczatek, poOstatnim, a, b, a, b); p != poOstatnim;
+         p = ZnajdzJedenZ(p + 1, poOstatnim, a, b, a, b))
       if (resztaPasuje(static_cast<std::size_t>(p - poczatek))) return static_cast<std::size_t>(p - poczatek);
-    }
     return std::string_view::npos;
   }
-  const char duzyPierwszy = DuzaLiteraCp1250(pierwszy);
   for (std::size_t i = 0; i <= koniec; ++i)
     if (DuzaLiteraCp1250(aTekst[i]) == duzyPierwszy && resztaPasuje(i)) return i;
   return std::string_view::npos;
