@@ -29,9 +29,8 @@ enum : unsigned {
 // begin, and most details lines have none.
 unsigned TagiLinii(std::string_view aLinia) {
   unsigned tagi = 0;
-  const char* p = aLinia.data();
-  const char* const koniec = p + aLinia.size();
-  while ((p = static_cast<const char*>(std::memchr(p, ':', static_cast<std::size_t>(koniec - p)))) != nullptr) {
+  const char* const koniec = aLinia.data() + aLinia.size();
+  KazdyZnak(aLinia.data(), koniec, ':', [&](const char* p) {
     const std::size_t reszta = static_cast<std::size_t>(koniec - p);
     if (reszta >= 4 && p[3] == ':') {
       if (p[1] == '2' && p[2] == '5') tagi |= tg25;
@@ -44,8 +43,7 @@ unsigned TagiLinii(std::string_view aLinia) {
       else if (p[1] == '6' && p[2] == '0' && (c == 'F' || c == 'M')) tagi |= tg60;
       else if (p[1] == '6' && p[2] == '2' && (c == 'F' || c == 'M')) tagi |= tg62;
     }
-    ++p;
-  }
+  });
   return tagi;
 }
 
@@ -66,13 +64,9 @@ bool JestStopkaWyciagu(std::string_view aLinia) {
   return t == "-" || t.substr(0, 2) == "-}";
 }
 
-// KoniecSzczegolow for a line whose tags are known.
-bool KoniecSzczegolow(std::string_view aLinia, unsigned aTagi) {
-  if ((aTagi & tg62) != 0) return true;
-  // A line that begins with its text, not with a tag, the trailer or a
-  // framing byte, carries details.
-  const auto pierwszy = aLinia.empty() ? 0u : static_cast<unsigned char>(aLinia[0]);
-  if (pierwszy > ' ' && pierwszy != ':' && pierwszy != '-') return false;
+// KoniecSzczegolow for a line that begins with a tag, the trailer, a framing
+// byte or a blank.
+bool KoniecSzczegolowPoczatek(std::string_view aLinia) {
   if (JestStopkaWyciagu(aLinia)) return true;
   const std::string_view t = BezRamki(aLinia);
   if (t.empty()) {
@@ -91,15 +85,35 @@ bool KoniecSzczegolow(std::string_view aLinia, unsigned aTagi) {
   return pole && t.substr(0, 4) != ":86:";
 }
 
+// KoniecSzczegolow for a line whose tags are known.
+inline bool KoniecSzczegolow(std::string_view aLinia, unsigned aTagi) {
+  if ((aTagi & tg62) != 0) return true;
+  // A line that begins with its text, not with a tag, the trailer or a
+  // framing byte, carries details.
+  const auto pierwszy = aLinia.empty() ? 0u : static_cast<unsigned char>(aLinia[0]);
+  if (pierwszy > ' ' && pierwszy != ':' && pierwszy != '-') return false;
+  return KoniecSzczegolowPoczatek(aLinia);
+}
+
 // An amount text with "." or "," as its decimal mark.
 std::optional<TKwota> KwotaTekstu(std::string_view aTekst) {
   char bufor[64];
-  if (aTekst.find('.') == std::string_view::npos) return ParsujKwote(aTekst);
+  const char* const koniec = aTekst.data() + aTekst.size();
+  if (ZnajdzZnak(aTekst.data(), koniec, '.') == koniec) return ParsujKwote(aTekst);
   if (aTekst.size() <= sizeof bufor) {
     std::replace_copy(aTekst.begin(), aTekst.end(), bufor, '.', ',');
     return ParsujKwote(std::string_view(bufor, aTekst.size()));
   }
   return ParsujKwote(ZamienTekst(".", ",", aTekst));
+}
+
+// Equal texts; the short ones the statements hold compared in place.
+inline bool RowneTeksty(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() > 16) return a == b;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
 
 // An integer the import line takes (32 bits).
@@ -115,7 +129,9 @@ bool KoniecSzczegolow(std::string_view aLinia) { return KoniecSzczegolow(aLinia,
 
 std::string_view KwotaDoPrzecinkaWidok(std::string_view aTekst) {
   const auto cyfra = [&](std::size_t i) { return i < aTekst.size() && aTekst[i] >= '0' && aTekst[i] <= '9'; };
-  const std::size_t przecinek = aTekst.find(',');
+  const char* const koniec = aTekst.data() + aTekst.size();
+  const char* const znak = ZnajdzZnak(aTekst.data(), koniec, ',');
+  const std::size_t przecinek = znak == koniec ? std::string_view::npos : static_cast<std::size_t>(znak - aTekst.data());
   if (przecinek == std::string::npos) {
     std::size_t k = 0;
     while (cyfra(k)) ++k;
@@ -149,6 +165,7 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
     KomBlad(std::string("Wystąpił błąd podczas odczytu pliku : \r\n") + e.what(), 100);
   };
 
+  fCzytnik = &aWejscie;
   std::string_view linia;
   for (;;) {
     fOkno.PrzepuscZdarzenia();
@@ -158,7 +175,11 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
     }
     bool jest = false;
     try {
+      // Asked for a conversion while the line before was processed, the
+      // reader makes it from this line on.
+      fLiniaPrzekodowana = fCzytnikPrzekodowuje;
       jest = aWejscie.CzytajLinie(linia);
+      fLiniaCzytnika = linia;
     } catch (const std::exception& e) {
       // A file that cannot be read further would fail on every later line.
       bladLinii(e);
@@ -197,6 +218,9 @@ bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyj
                          true, false);
   }
 
+  fCzytnik = nullptr;
+  fLiniaCzytnika = {};
+  fLiniaPrzekodowana = false;
   fRaportRtf->ShowRaport("Import wyciągu");
   if (fWielePlikow) {
     // Nothing of a failed or aborted conversion reaches the output folder.
@@ -218,12 +242,16 @@ void TmMT940Base::AnalizujLinie(std::string_view aLinia) {
     fLp = 0;
     fNrKontaWlasciciela = PobierzNrKonta(aLinia);
     fNrBankuWlasciciela = Kopiuj(fNrKontaWlasciciela, 3, 8);
+    ++fZmianyWyciagu;
   } else if (tagi & tg28C) {
     fNrWyciagu = PobierzNrWyciagu(aLinia);
+    ++fZmianyWyciagu;
   } else if (fInnyTAG && (tagi & tg28)) {
     fNrWyciagu = PobierzNrWyciagu(aLinia);
+    ++fZmianyWyciagu;
   } else if (tagi & tg60) {
     fDataOtwarcia = RozwinDate(PobierzDateOtwarcia(aLinia));
+    ++fZmianyWyciagu;
     fKontrolaSald.Otwarcie(SaldoOtwarcia(aLinia));
     if (fWalutaJestWNagl && !fWalutaJestWPoz) fWaluta = PobierzWalute(aLinia);
   } else if (tagi & tg61) {
@@ -268,11 +296,18 @@ void TmMT940Base::ZapiszOczekujaca() {
 }
 
 std::string TmMT940Base::RozwinDate(std::string_view aData) {
-  const std::string_view d = aData;
-  const auto para = [&](std::size_t aOd) { return aOd < d.size() ? d.substr(aOd, 2) : std::string_view(); };
-  std::string wynik = "20";
-  wynik.append(para(0)).append(1, '-').append(para(2)).append(1, '-').append(para(4));
-  return wynik;
+  // "20YY-MM-DD" from YYMMDD; what the text lacks stays out.
+  char wynik[10] = {'2', '0'};
+  std::size_t n = 2;
+  const auto para = [&](std::size_t aOd) {
+    for (std::size_t i = aOd; i < aOd + 2 && i < aData.size(); ++i) wynik[n++] = aData[i];
+  };
+  para(0);
+  wynik[n++] = '-';
+  para(2);
+  wynik[n++] = '-';
+  para(4);
+  return std::string(wynik, n);
 }
 
 void TmMT940Base::CzyscOperacje() {
@@ -283,8 +318,9 @@ void TmMT940Base::CzyscOperacje() {
   fOpisOper.clear();
   fNazwaKontrah.clear();
   fAdresKontrah.clear();
-  fDataOper = "0";
-  fKwotaOper = "0";
+  // One character each, without a copy through a text.
+  fDataOper.assign(1, '0');
+  fKwotaOper.assign(1, '0');
   fStronaOper = wmKredyt;
 }
 
@@ -327,7 +363,7 @@ void TmMT940Base::ZapiszOperacje() {
 
 const std::string& TmMT940Base::PoleDatyOper() {
   TPoleDaty& d = fPoleDatyOper;
-  if (!d.zrobione || d.dataOper != fDataOper) {
+  if (!d.zrobione || !RowneTeksty(d.dataOper, fDataOper)) {
     d.zrobione = true;
     d.dataOper = fDataOper;
     const auto data = ParsujDateRMD(fDataOper);
@@ -340,8 +376,13 @@ const std::string& TmMT940Base::PoleDatyOper() {
 
 const std::string& TmMT940Base::PolaWyciagu() {
   TPolaWyciagu& w = fPolaWyciagu;
-  if (!w.zrobione || w.dataOtwarcia != fDataOtwarcia || w.nrWyciagu != fNrWyciagu ||
-      w.nrBanku != fNrBankuWlasciciela) {
+  // The texts are compared only when a header line has set them since.
+  bool nowe = !w.zrobione;
+  if (!nowe && w.zmiany != fZmianyWyciagu)
+    nowe = !RowneTeksty(w.dataOtwarcia, fDataOtwarcia) || !RowneTeksty(w.nrWyciagu, fNrWyciagu) ||
+           !RowneTeksty(w.nrBanku, fNrBankuWlasciciela);
+  w.zmiany = fZmianyWyciagu;
+  if (nowe) {
     w.zrobione = true;
     w.dataOtwarcia = fDataOtwarcia;
     w.nrWyciagu = fNrWyciagu;
@@ -385,7 +426,7 @@ TKwota TmMT940Base::KonwertujKwote(const std::string& aTekst, const std::string&
 }
 
 TKwota TmMT940Base::KursOperacji() {
-  if (!fKurs.zrobiony || fKurs.tekst != fKursOper) {
+  if (!fKurs.zrobiony || !RowneTeksty(fKurs.tekst, fKursOper)) {
     fKurs.zrobiony = true;
     fKurs.tekst = fKursOper;
     fKurs.kurs = KwotaTekstu(fKursOper);
@@ -424,7 +465,16 @@ int TmMT940Base::KonwertujLiczbe(const std::string& aTekst, const std::string& a
 // engine's own when the dialect converted it (Przekodowana).
 void TmMT940Base::PrzetworzLinie(std::string_view aLinia) { AnalizujLinie(aLinia); }
 
-std::string_view TmMT940Base::Przekodowana(std::string_view aLinia, int aZ, int aNa) {
+std::string_view TmMT940Base::PrzekodowanaKopia(std::string_view aLinia, int aZ, int aNa) {
+  if (fCzytnik && !fCzytnikPrzekodowuje && aLinia.data() == fLiniaCzytnika.data() &&
+      aLinia.size() == fLiniaCzytnika.size()) {
+    fCzytnik->Przekodowuj(aZ, aNa);
+    fCzytnikPrzekodowuje = fCzytnik->Przekodowuje(aZ, aNa);
+    if (fCzytnikPrzekodowuje) {
+      fZCzytnika = aZ;
+      fNaCzytnika = aNa;
+    }
+  }
   KonwertujZnaki(aLinia, aZ, aNa, fLinia);
   return fLinia;
 }

@@ -93,8 +93,16 @@ class TmMT940Base {
   void ZapiszOczekujaca();
   // The line in the code page of the import file: KonwertujZnaki from column
   // aZ to aNa, into the engine's own line buffer, kept from line to line.
-  // Converting that line again converts it where it stands.
-  std::string_view Przekodowana(std::string_view aLinia, int aZ, int aNa);
+  // Converting that line again converts it where it stands. A dialect
+  // converts every line of its file the same way: once it has asked for an
+  // input line, the reader converts the lines after it as it reads them, and
+  // those come back as they are.
+  std::string_view Przekodowana(std::string_view aLinia, int aZ, int aNa) {
+    if (fLiniaPrzekodowana && aZ == fZCzytnika && aNa == fNaCzytnika && aLinia.data() == fLiniaCzytnika.data() &&
+        aLinia.size() == fLiniaCzytnika.size())
+      return aLinia;
+    return PrzekodowanaKopia(aLinia, aZ, aNa);
+  }
 
   IWlasciciel& fOkno;
   bool fWalutaJestWNagl = false;
@@ -137,6 +145,7 @@ class TmMT940Base {
     std::string dataOtwarcia, nrWyciagu, nrBanku;  // what the text was made of
     bool dataJest = false, nrJest = false;
     bool zrobione = false;
+    unsigned zmiany = 0;  // fZmianyWyciagu when the texts were last compared
     std::string tekst;
   } fPolaWyciagu;
   // The rate, mostly the same text for every operation, converted once for
@@ -154,6 +163,10 @@ class TmMT940Base {
     bool jest = false, zrobione = false;
     std::string tekst;
   } fPoleDatyOper;
+  // How many times the header lines have set fDataOtwarcia, fNrWyciagu and
+  // fNrBankuWlasciciela, which only the engine sets: PolaWyciagu compares
+  // them only after a change.
+  unsigned fZmianyWyciagu = 0;
   // An operation opened by ":61:" that has not been flushed yet.
   bool fOperacjaOczekuje = false;
   // Each statement's operations must lead from its opening balance to its
@@ -164,6 +177,15 @@ class TmMT940Base {
   bool fWyciagBezZakonczenia = false;
   bool fPrzerwano = false;
   std::string fLinia;  // a line converted to the import file's code page (Przekodowana)
+  // The input of the conversion, its line being processed, and whether the
+  // reader converted that line (Przekodowana).
+  TCzytnikLinii* fCzytnik = nullptr;
+  std::string_view fLiniaCzytnika;
+  bool fLiniaPrzekodowana = false;
+  bool fCzytnikPrzekodowuje = false;  // the reader converts what it reads
+  int fZCzytnika = -1, fNaCzytnika = -1;  // from which code page to which
+  // Przekodowana for a line the reader did not convert.
+  std::string_view PrzekodowanaKopia(std::string_view aLinia, int aZ, int aNa);
 };
 
 // A line that ends the details of an operation: a closing balance, another

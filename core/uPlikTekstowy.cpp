@@ -8,6 +8,7 @@
 #include "core/uBledy.h"
 #include "core/uPlatforma.h"
 #include "core/uPliki.h"
+#include "core/uStronyKodowe.h"
 #include "core/uSzukajZnaku.h"
 
 namespace fs = std::filesystem;
@@ -72,8 +73,18 @@ bool TCzytnikLinii::Doladuj() {
     fKoniecPliku = true;
     return false;
   }
+  if (fZ >= 0) KonwertujZnakiWMiejscu(fBufor.data() + fIle, ile, fZ, fNa);
   fIle += ile;
   return true;
+}
+
+void TCzytnikLinii::Przekodowuj(int aZ, int aNa) {
+  // Bytes are converted once: the first conversion asked for stays.
+  if (fZ >= 0 || aZ < 0 || aZ > 3 || aNa < 0 || aNa > 3) return;
+  // What has been read but not handed out yet is converted now.
+  KonwertujZnakiWMiejscu(fBufor.data() + fPoz, fIle - fPoz, aZ, aNa);
+  fZ = aZ;
+  fNa = aNa;
 }
 
 bool TCzytnikLinii::Koniec() { return fPoz >= fIle && !Doladuj(); }
@@ -85,7 +96,7 @@ void TCzytnikLinii::NaPoczatek() {
   fKoniecPliku = false;
 }
 
-bool TCzytnikLinii::CzytajLinie(std::string_view& aLinia) {
+bool TCzytnikLinii::CzytajLinieNaGranicy(std::string_view& aLinia) {
   if (Koniec()) return false;
   for (;;) {
     const char* poczatek = fBufor.data() + fPoz;

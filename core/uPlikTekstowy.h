@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/uSzukajZnaku.h"
+
 class TCzytnikLinii {
  public:
   // Large blocks: one read call for thousands of lines.
@@ -22,7 +24,21 @@ class TCzytnikLinii {
 
   // False at the end of the file. Throws EBlad on a read error. The view
   // points into the reader's buffer and holds until the next read.
-  bool CzytajLinie(std::string_view& aLinia);
+  bool CzytajLinie(std::string_view& aLinia) {
+    // The usual line: its break lies in the buffer with a byte after it, so
+    // that a CR LF is seen whole.
+    if (fPoz < fIle) {
+      const char* const poczatek = fBufor.data() + fPoz;
+      const char* const koniec = fBufor.data() + fIle;
+      const char* const lamanie = ZnajdzKoniecLinii(poczatek, koniec);
+      if (koniec - lamanie >= 2) {
+        aLinia = std::string_view(poczatek, static_cast<std::size_t>(lamanie - poczatek));
+        fPoz = static_cast<std::size_t>(lamanie - fBufor.data()) + (*lamanie == '\r' && lamanie[1] == '\n' ? 2 : 1);
+        return true;
+      }
+    }
+    return CzytajLinieNaGranicy(aLinia);
+  }
   bool CzytajLinie(std::string& aLinia);
   bool Koniec();
   void NaPoczatek();
@@ -31,9 +47,19 @@ class TCzytnikLinii {
   long long Pozycja() const { return fPoczatekBufora + static_cast<long long>(fPoz); }
   // Size of the file when it was opened.
   long long Rozmiar() const { return fRozmiar; }
+  // The lines handed out from now on come converted from code page aZ to
+  // aNa (KonwertujZnakiWMiejscu): each byte once, in the buffer, as it is
+  // read, instead of a copy of every line. A line handed out before keeps
+  // its bytes. Only the first conversion asked for is made.
+  void Przekodowuj(int aZ, int aNa);
+  // The lines handed out now come converted from aZ to aNa.
+  bool Przekodowuje(int aZ, int aNa) const { return fZ == aZ && fNa == aNa && fZ >= 0; }
 
  private:
   bool Doladuj();
+  // CzytajLinie where the buffer ends before the line does, or before the
+  // byte after its break.
+  bool CzytajLinieNaGranicy(std::string_view& aLinia);
   std::string fNazwa;
   std::FILE* fPlik = nullptr;
   std::vector<char> fBufor;
@@ -41,6 +67,7 @@ class TCzytnikLinii {
   long long fPoczatekBufora = 0;  // file offset of the buffer's first byte
   long long fRozmiar = 0;
   bool fKoniecPliku = false;
+  int fZ = -1, fNa = -1;  // the conversion of what is read (Przekodowuj); -1: none
 };
 
 // Number of lines as TCzytnikLinii reads them; the reader is left at the

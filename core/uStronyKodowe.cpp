@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "core/uSzukajZnaku.h"
+
 const std::array<std::array<std::uint8_t, 4>, 18> TabelaZnakowPL = {{
     {0xA5, 0xA4, 0xA1, 0x8F},  // Ą
     {0xC6, 0x8F, 0xC6, 0x95},  // Ć
@@ -152,7 +154,29 @@ void KonwertujZnaki(std::string_view aTekst, int aZ, int aNa, std::string& aCel)
 
 void KonwertujZnakiWMiejscu(char* aTekst, std::size_t aDlugosc, int aZ, int aNa) {
   if (aZ < 0 || aZ > 3 || aNa < 0 || aNa > 3) return;
-  PrzepiszPrzezMape(aTekst, aTekst, aDlugosc, Mapy()[static_cast<std::size_t>(aZ)][static_cast<std::size_t>(aNa)]);
+  const auto& mapa = Mapy()[static_cast<std::size_t>(aZ)][static_cast<std::size_t>(aNa)];
+  const auto zamien = [&](std::size_t k) { aTekst[k] = static_cast<char>(mapa[static_cast<std::uint8_t>(aTekst[k])]); };
+  // Nothing is copied: a block without upper-half bytes (most of a file) is
+  // only looked at.
+  std::size_t i = 0;
+#ifdef MT940ZK_SSE2
+  // Sixty-four bytes at a time: Polish letters stand here and there, and one
+  // mask for four blocks keeps the loops' branches fewer and foreseeable.
+  const auto maska = [&](std::size_t k) {
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(szukaj::Blok(aTekst + k))));
+  };
+  for (; i + 64 <= aDlugosc; i += 64)
+    for (std::uint64_t gorne = maska(i) | maska(i + 16) << 16 | maska(i + 32) << 32 | maska(i + 48) << 48; gorne != 0;
+         gorne &= gorne - 1)
+      zamien(i + static_cast<std::size_t>(std::countr_zero(gorne)));
+  for (; i + 16 <= aDlugosc; i += 16)
+    for (auto gorne = static_cast<unsigned>(_mm_movemask_epi8(szukaj::Blok(aTekst + i))); gorne != 0; gorne &= gorne - 1)
+      zamien(i + static_cast<std::size_t>(std::countr_zero(gorne)));
+#endif
+  for (; i + 8 <= aDlugosc; i += 8)
+    for (std::uint64_t gorne = szukaj::Slowo(aTekst + i) & szukaj::GORNE; gorne != 0; gorne &= gorne - 1)
+      zamien(i + static_cast<std::size_t>(std::countr_zero(gorne) / 8));
+  for (; i < aDlugosc; ++i) zamien(i);
 }
 
 std::string KonwertujZnaki(std::string_view aTekst, int aZ, int aNa) {

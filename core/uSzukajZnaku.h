@@ -69,22 +69,89 @@ inline const char* ZnajdzZnak(const char* aOd, const char* aDo, char aZnak) {
   return aDo;
 }
 
-// The first CR or LF in [aOd, aDo); aDo when there is none.
-inline const char* ZnajdzKoniecLinii(const char* aOd, const char* aDo) {
+namespace szukaj {
+
+// The first byte of [aOd, aDo) that aZnaki seeks (its Jest, and its Maska
+// of a sixteen-byte block, one bit per byte); aDo when there is none.
+template <class TZnaki>
+inline const char* Pierwszy(const char* aOd, const char* aDo, const TZnaki& aZnaki) {
 #ifdef MT940ZK_SSE2
   if (aDo - aOd >= 16) {
-    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-    const auto maska = [&](const char* p) {
-      const __m128i blok = szukaj::Blok(p);
-      return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(blok, cr), _mm_cmpeq_epi8(blok, lf))));
-    };
     for (; aDo - aOd > 16; aOd += 16)
-      if (const unsigned m = maska(aOd)) return aOd + std::countr_zero(m);
-    const unsigned m = maska(aDo - 16);
+      if (const unsigned m = aZnaki.Maska(aOd)) return aOd + std::countr_zero(m);
+    const unsigned m = aZnaki.Maska(aDo - 16);
     return m ? aDo - 16 + std::countr_zero(m) : aDo;
   }
 #endif
   for (; aOd < aDo; ++aOd)
-    if (*aOd == '\r' || *aOd == '\n') return aOd;
+    if (aZnaki.Jest(*aOd)) return aOd;
   return aDo;
+}
+
+// CR and LF.
+struct TKoniecLinii {
+  bool Jest(char c) const { return c == '\r' || c == '\n'; }
+#ifdef MT940ZK_SSE2
+  unsigned Maska(const char* p) const {
+    const __m128i blok = Blok(p);
+    const __m128i cr = _mm_cmpeq_epi8(blok, _mm_set1_epi8('\r')), lf = _mm_cmpeq_epi8(blok, _mm_set1_epi8('\n'));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(cr, lf)));
+  }
+#endif
+};
+
+// Any of four characters (one may stand more than once).
+struct TJedenZ {
+  char a, b, c, d;
+  bool Jest(char x) const { return x == a || x == b || x == c || x == d; }
+#ifdef MT940ZK_SSE2
+  unsigned Maska(const char* p) const {
+    const __m128i blok = Blok(p);
+    const __m128i ab = _mm_or_si128(_mm_cmpeq_epi8(blok, _mm_set1_epi8(a)), _mm_cmpeq_epi8(blok, _mm_set1_epi8(b)));
+    const __m128i cd = _mm_or_si128(_mm_cmpeq_epi8(blok, _mm_set1_epi8(c)), _mm_cmpeq_epi8(blok, _mm_set1_epi8(d)));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ab, cd)));
+  }
+#endif
+};
+
+}  // namespace szukaj
+
+// The first CR or LF in [aOd, aDo); aDo when there is none.
+inline const char* ZnajdzKoniecLinii(const char* aOd, const char* aDo) {
+  return szukaj::Pierwszy(aOd, aDo, szukaj::TKoniecLinii{});
+}
+
+// The first of the four characters in [aOd, aDo); aDo when there is none.
+inline const char* ZnajdzJedenZ(const char* aOd, const char* aDo, char aA, char aB, char aC, char aD) {
+  return szukaj::Pierwszy(aOd, aDo, szukaj::TJedenZ{aA, aB, aC, aD});
+}
+
+// Calls aCo(p) for every aZnak in [aOd, aDo), in order of place: the text is
+// looked at once, sixteen (or eight) bytes at a time.
+template <class TCo>
+inline void KazdyZnak(const char* aOd, const char* aDo, char aZnak, TCo&& aCo) {
+#ifdef MT940ZK_SSE2
+  if (aDo - aOd >= 16) {
+    const __m128i wzor = _mm_set1_epi8(aZnak);
+    const auto maska = [&](const char* p) {
+      return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(szukaj::Blok(p), wzor)));
+    };
+    for (; aDo - aOd >= 16; aOd += 16)
+      for (unsigned m = maska(aOd); m != 0; m &= m - 1) aCo(aOd + std::countr_zero(m));
+    // What is left as the end of the last sixteen bytes, the bytes seen before
+    // shifted out.
+    if (const auto reszta = static_cast<int>(aDo - aOd); reszta > 0)
+      for (unsigned m = maska(aDo - 16) >> (16 - reszta); m != 0; m &= m - 1) aCo(aOd + std::countr_zero(m));
+    return;
+  }
+#endif
+  const std::uint64_t wzor = szukaj::JEDYNKI * static_cast<std::uint8_t>(aZnak);
+  constexpr std::uint64_t DOLNE = ~szukaj::GORNE;
+  for (; aDo - aOd >= 8; aOd += 8) {
+    // The high bit of exactly each byte equal to aZnak.
+    const std::uint64_t x = szukaj::Slowo(aOd) ^ wzor;
+    for (std::uint64_t m = ~(((x & DOLNE) + DOLNE) | x | DOLNE); m != 0; m &= m - 1) aCo(aOd + std::countr_zero(m) / 8);
+  }
+  for (; aOd < aDo; ++aOd)
+    if (*aOd == aZnak) aCo(aOd);
 }

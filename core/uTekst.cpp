@@ -7,6 +7,7 @@
 
 #include "core/uBledy.h"
 #include "core/uStronyKodowe.h"
+#include "core/uSzukajZnaku.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ std::size_t ZnajdzBezWielkosci(std::string_view aTekst, std::string_view aZnaczn
   if (aZnacznik.empty() || aZnacznik.size() > aTekst.size()) return std::string_view::npos;
   const std::size_t m = aZnacznik.size();
   // Tags mostly open their line as written.
-  if (std::memcmp(aTekst.data(), aZnacznik.data(), m) == 0) return 0;
+  std::size_t zgodne = 0;
+  while (zgodne < m && aTekst[zgodne] == aZnacznik[zgodne]) ++zgodne;
+  if (zgodne == m) return 0;
   const std::size_t koniec = aTekst.size() - m;
   const auto resztaPasuje = [&](std::size_t i) {
     std::size_t k = 1;
@@ -23,18 +26,20 @@ std::size_t ZnajdzBezWielkosci(std::string_view aTekst, std::string_view aZnaczn
     return k == m;
   };
   const char pierwszy = aZnacznik[0];
-  if (ZnakBezWielkosci(pierwszy)) {
-    // Markers mostly begin with ":" or a separator: only where that very
-    // character stands can one begin.
+  const char duzyPierwszy = DuzaLiteraCp1250(pierwszy);
+  // Markers mostly begin with ":", a separator or an ASCII letter: only
+  // where that character (in either case) stands can one begin.
+  const bool bezWielkosci = ZnakBezWielkosci(pierwszy);
+  if (bezWielkosci || (duzyPierwszy >= 'A' && duzyPierwszy <= 'Z')) {
+    const char a = bezWielkosci ? pierwszy : duzyPierwszy;
+    const char b = bezWielkosci ? pierwszy : static_cast<char>(duzyPierwszy + ('a' - 'A'));
     const char* const poczatek = aTekst.data();
-    for (const char* p = poczatek; p <= poczatek + koniec; ++p) {
-      p = static_cast<const char*>(std::memchr(p, pierwszy, koniec + 1 - static_cast<std::size_t>(p - poczatek)));
-      if (!p) break;
+    const char* const poOstatnim = poczatek + koniec + 1;  // the last place one can begin, and one more
+    for (const char* p = ZnajdzJedenZ(poczatek, poOstatnim, a, b, a, b); p != poOstatnim;
+         p = ZnajdzJedenZ(p + 1, poOstatnim, a, b, a, b))
       if (resztaPasuje(static_cast<std::size_t>(p - poczatek))) return static_cast<std::size_t>(p - poczatek);
-    }
     return std::string_view::npos;
   }
-  const char duzyPierwszy = DuzaLiteraCp1250(pierwszy);
   for (std::size_t i = 0; i <= koniec; ++i)
     if (DuzaLiteraCp1250(aTekst[i]) == duzyPierwszy && resztaPasuje(i)) return i;
   return std::string_view::npos;
@@ -69,19 +74,6 @@ bool ZnakBezWielkosci(char c) {
 
 bool ZawieraTekst(std::string_view aTekst, std::string_view aCzesc) {
   return !aCzesc.empty() && aTekst.find(aCzesc) != std::string_view::npos;
-}
-
-std::string Kopiuj(std::string_view aTekst, long long aPoz, long long aIle) {
-  if (aPoz < 1) aPoz = 1;
-  const auto od = static_cast<std::size_t>(aPoz - 1);
-  if (od >= aTekst.size() || aIle == 0) return {};
-  if (aIle < 0) return std::string(aTekst.substr(od));
-  return std::string(aTekst.substr(od, static_cast<std::size_t>(aIle)));
-}
-
-char ZnakNa(std::string_view aTekst, long long aPoz) {
-  if (aPoz < 1 || static_cast<std::size_t>(aPoz) > aTekst.size()) return '\0';
-  return aTekst[static_cast<std::size_t>(aPoz - 1)];
 }
 
 std::string_view TekstZaWidok(std::string_view aTekst, std::string_view aZnacznik) {
@@ -143,7 +135,18 @@ std::string ZamienTekstAnsi(std::string_view aSzukany, std::string_view aNowy, s
 }
 
 std::string UsunWszystko(std::string_view aTekst, std::string_view aSzukany) {
-  return ZamienTekst(aSzukany, "", aTekst);
+  if (aSzukany.size() != 1) return ZamienTekst(aSzukany, "", aTekst);
+  // One character: every byte but it, in one pass.
+  std::string wynik(aTekst.size(), '\0');
+  char* const cel = wynik.data();
+  const char usuwany = aSzukany[0];
+  std::size_t ile = 0;
+  for (const char c : aTekst) {
+    cel[ile] = c;
+    ile += static_cast<std::size_t>(c != usuwany);
+  }
+  wynik.resize(ile);
+  return wynik;
 }
 
 std::size_t PozycjaTekstu(std::string_view aCzesc, std::string_view aTekst) {

@@ -26,9 +26,18 @@ bool ZnakBezWielkosci(char c);
 
 // Copy of aIle characters from the 1-based position aPoz; a position below 1
 // counts as 1, one past the end gives the empty text.
-std::string Kopiuj(std::string_view aTekst, long long aPoz, long long aIle = -1);
+inline std::string Kopiuj(std::string_view aTekst, long long aPoz, long long aIle = -1) {
+  if (aPoz < 1) aPoz = 1;
+  const auto od = static_cast<std::size_t>(aPoz - 1);
+  if (od >= aTekst.size() || aIle == 0) return {};
+  if (aIle < 0) return std::string(aTekst.substr(od));
+  return std::string(aTekst.substr(od, static_cast<std::size_t>(aIle)));
+}
 // The character at the 1-based position, or '\0' past the end.
-char ZnakNa(std::string_view aTekst, long long aPoz);
+inline char ZnakNa(std::string_view aTekst, long long aPoz) {
+  if (aPoz < 1 || static_cast<std::size_t>(aPoz) > aTekst.size()) return '\0';
+  return aTekst[static_cast<std::size_t>(aPoz - 1)];
+}
 
 // --- Replacement, search and fields ----------------------------------------
 int ZamienWszystko(std::string_view aSzukany, std::string_view aNowy, std::string& aTekst);

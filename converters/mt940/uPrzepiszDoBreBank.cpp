@@ -1,54 +1,65 @@
 #include "converters/mt940/uPrzepiszDoBreBank.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 
 #include "core/uStronyKodowe.h"
+#include "core/uSzukajZnaku.h"
 #include "core/uTekst.h"
 
 namespace {
 
-// The key holds the word as a whole word ("Z RACH." holds RACH., "RODZAJ
-// SKŁADKI" holds no OD), letter case ignored.
-bool KluczZawieraSlowo(std::string_view aKlucz, std::string_view aSlowo) {
-  const auto takieSlowo = [&](std::string_view aWyraz) {
-    if (aWyraz.size() != aSlowo.size()) return false;
-    for (std::size_t i = 0; i < aWyraz.size(); ++i)
-      if (DuzaLiteraCp1250(aWyraz[i]) != aSlowo[i]) return false;
-    return true;
-  };
-  std::size_t od = 0;
-  while (od < aKlucz.size()) {
-    std::size_t koniec = aKlucz.find(' ', od);
-    if (koniec == std::string_view::npos) koniec = aKlucz.size();
-    if (takieSlowo(aKlucz.substr(od, koniec - od))) return true;
-    od = koniec + 1;
-  }
-  return false;
+// The word of a key is the word sought, letter case ignored.
+bool TakieSlowo(std::string_view aWyraz, std::string_view aSlowo) {
+  if (aWyraz.size() != aSlowo.size()) return false;
+  for (std::size_t i = 0; i < aWyraz.size(); ++i)
+    if (DuzaLiteraCp1250(aWyraz[i]) != aSlowo[i]) return false;
+  return true;
 }
 
-// The value of the last ";"-separated field whose key (the text before its
-// first ":") holds one of the words. The ":86:" tag in front of the details
-// is no part of the first key.
-std::string OstatniaWartosc(std::string_view aSzczegoly, std::initializer_list<const char*> aSlowa) {
-  std::string_view wynik;
+// The values of the last ";"-separated fields whose keys (the text before
+// their first ":") hold one of the words of each group: one look at the
+// details for all the groups. The ":86:" tag in front of the details is no
+// part of the first key.
+template <std::size_t N>
+std::array<std::string_view, N> OstatnieWartosci(std::string_view aSzczegoly,
+                                                 const std::array<std::initializer_list<std::string_view>, N>& aGrupy) {
+  std::array<std::string_view, N> wyniki{};
   if (aSzczegoly.starts_with(":86:")) aSzczegoly.remove_prefix(4);
-  if (aSzczegoly.empty()) return {};
-  std::size_t od = 0;
-  for (;;) {
-    const std::size_t koniec = aSzczegoly.find(';', od);
-    const std::string_view pole = aSzczegoly.substr(od, koniec == std::string::npos ? std::string::npos : koniec - od);
+  const char* od = aSzczegoly.data();
+  const char* const koniec = od + aSzczegoly.size();
+  while (od != koniec) {
+    const char* const srednik = ZnajdzZnak(od, koniec, ';');
     // The key is the text before the first ":", the value the text after it.
-    const std::size_t dwukropek = pole.find(':');
-    const std::string_view klucz = dwukropek == std::string_view::npos ? std::string_view() : pole.substr(0, dwukropek);
-    for (const char* slowo : aSlowa) {
-      if (KluczZawieraSlowo(klucz, slowo)) {
-        wynik = pole.substr(dwukropek + 1);
-        break;
+    if (const char* const dwukropek = ZnajdzZnak(od, srednik, ':'); dwukropek != srednik) {
+      const std::string_view klucz(od, static_cast<std::size_t>(dwukropek - od));
+      const std::string_view wartosc(dwukropek + 1, static_cast<std::size_t>(srednik - dwukropek - 1));
+      // A key holds a word as a whole word ("Z RACH." holds RACH., "RODZAJ
+      // SKŁADKI" holds no OD); its words are looked at once for all groups.
+      std::array<bool, N> trafione{};
+      for (const char* wyraz = klucz.data();;) {
+        const char* const spacja = ZnajdzZnak(wyraz, dwukropek, ' ');
+        const std::string_view slowoKlucza(wyraz, static_cast<std::size_t>(spacja - wyraz));
+        for (std::size_t g = 0; g < N; ++g)
+          for (const std::string_view slowo : aGrupy[g])
+            trafione[g] = trafione[g] || TakieSlowo(slowoKlucza, slowo);
+        if (spacja == dwukropek) break;
+        wyraz = spacja + 1;
       }
+      for (std::size_t g = 0; g < N; ++g)
+        if (trafione[g]) wyniki[g] = wartosc;
     }
-    if (koniec == std::string::npos) return std::string(wynik);
-    od = koniec + 1;
+    if (srednik == koniec) break;
+    od = srednik + 1;
   }
+  return wyniki;
+}
+
+std::string_view BezSpacjiBrzegowych(std::string_view aTekst) {
+  const std::size_t od = aTekst.find_first_not_of(' ');
+  if (od == std::string_view::npos) return {};
+  return aTekst.substr(od, aTekst.find_last_not_of(' ') + 1 - od);
 }
 
 }  // namespace
@@ -92,31 +103,27 @@ TWinienMa TPrzepiszDoBreBank::PobierzStroneOper(std::string_view aLinia) {
 }
 
 std::string TPrzepiszDoBreBank::PobierzKwoteOper(std::string_view aLinia) {
-  const std::string kwota = Kopiuj(ZaZnakiemStrony(Tekst61(aLinia)), 2);
-  return PozycjaTekstu("N", kwota) != 0 ? TekstPrzed(kwota, "N") : kwota;
+  std::string_view kwota = ZaZnakiemStrony(Tekst61(aLinia));
+  kwota.remove_prefix(std::min<std::size_t>(1, kwota.size()));  // the funds code
+  const std::size_t n = PozycjaTekstu("N", kwota);
+  return std::string(n != 0 ? kwota.substr(0, n - 1) : kwota);
 }
 
 std::string TPrzepiszDoBreBank::PobierzKursOper(std::string_view) { return "1.00"; }
 
-std::string TPrzepiszDoBreBank::PobierzKontoOd(std::string_view aLinia) {
-  return UsunWszystko(OstatniaWartosc(aLinia, {"RACH."}), " ");
-}
-
-std::string TPrzepiszDoBreBank::PobierzNazweKontrah1(std::string_view aLinia) {
-  std::string nazwa = OstatniaWartosc(aLinia, {"OD", "DLA"});
-  UsunSpacjeBrzegowe(nazwa);
-  return nazwa;
-}
-
-std::string TPrzepiszDoBreBank::PobierzOpis20(std::string_view aLinia) {
-  std::string opis = OstatniaWartosc(aLinia, {"TYT."});
-  UsunSpacjeBrzegowe(opis);
-  return opis;
-}
-
 void TPrzepiszDoBreBank::ZapiszOperacje() {
-  fKontoOd = PobierzKontoOd(fLinieSzczeg);
-  fNazwaKontrah = PobierzNazweKontrah1(fLinieSzczeg);
-  fOpisOper = PobierzOpis20(fLinieSzczeg);
+  // The counterparty's account ("Z RACH.", "NA RACH.") without its spaces,
+  // its name ("OD", "DLA") and the title ("TYT.") without the spaces around.
+  const auto [rachunek, nazwa, tytul] = OstatnieWartosci<3>(fLinieSzczeg, {{{"RACH."}, {"OD", "DLA"}, {"TYT."}}});
+  fKontoOd.resize(rachunek.size());
+  char* const konto = fKontoOd.data();
+  std::size_t ile = 0;
+  for (const char c : rachunek) {
+    konto[ile] = c;
+    ile += static_cast<std::size_t>(c != ' ');
+  }
+  fKontoOd.resize(ile);
+  fNazwaKontrah.assign(BezSpacjiBrzegowych(nazwa));
+  fOpisOper.assign(BezSpacjiBrzegowych(tytul));
   if (!fDataOper.empty() && fDataOper != "0") TmMT940ZbieraneSzczegoly::ZapiszOperacje();
 }

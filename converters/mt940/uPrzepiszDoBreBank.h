@@ -23,8 +23,5 @@ class TPrzepiszDoBreBank : public TmMT940ZbieraneSzczegoly {
   TWinienMa PobierzStroneOper(std::string_view aLinia) override;
   std::string PobierzKwoteOper(std::string_view aLinia) override;
   std::string PobierzKursOper(std::string_view aLinia) override;
-  std::string PobierzKontoOd(std::string_view aLinia) override;
-  std::string PobierzNazweKontrah1(std::string_view aLinia) override;
-  std::string PobierzOpis20(std::string_view aLinia) override;
   void ZapiszOperacje() override;
 };

@@ -31,9 +31,14 @@ TWinienMa TPrzepiszDoING::PobierzStroneOper(std::string_view aLinia) {
 std::string TPrzepiszDoING::PobierzKwoteOper(std::string_view aLinia) {
   // No funds code: the amount follows the side (RC/RD one character later),
   // zero-padded, and ends where the transaction type S020 begins.
-  std::string kwota = TekstPrzed(ZaZnakiemStrony(Tekst61(aLinia)), "S");
-  UsunZnakiWiodace(kwota, '0');
-  return kwota;
+  const std::string_view zaZnakiem = ZaZnakiemStrony(Tekst61(aLinia));
+  const std::size_t s = PozycjaTekstu("S", zaZnakiem);
+  std::string_view kwota = s != 0 ? zaZnakiem.substr(0, s - 1) : std::string_view();
+  // Leading zeros go, all of them when nothing else is there.
+  std::size_t zera = 0;
+  while (zera + 1 < kwota.size() && kwota[zera] == '0') ++zera;
+  kwota.remove_prefix(zera);
+  return kwota == "0" ? std::string() : std::string(kwota);
 }
 
 std::string TPrzepiszDoING::PobierzKursOper(std::string_view) { return "1.00"; }
@@ -45,7 +50,8 @@ std::string TPrzepiszDoING::PobierzKontoOd(std::string_view aLinia) {
 void TPrzepiszDoING::PrzetworzSzczegoly(std::string_view aLinia) {
   if (!fTerazSzczegoly) return;
   const TCzytanePodpola czytane(fPodpola, aLinia, fSep);
-  if (fPodpola.Jest(38)) fKontoOd = PobierzKontoOd(aLinia);
+  // Into the operation's own text, which keeps its memory.
+  if (fPodpola.Jest(38)) KontoBezPL(fPodpola.Wartosc(38), fKontoOd);
   DopiszPodpola<20, 21, 22, 23, 24, 25>(fPodpola, fOpisOper);
   DopiszPodpola<32, 33>(fPodpola, fNazwaKontrah);
   fAdresKontrah.clear();

@@ -55,14 +55,16 @@ void T::PrzetworzSzczegoly(std::string_view aLinia) {
   DopiszCiagDalszy(fOtwarte.CiagDalszy(aLinia, fSep), fOpisOper, fNazwaKontrah);
 
   if (jest(30)) fNrBankuOd = PobierzNrBankuOd(aLinia);
-  if (jest(38)) fKontoOd = PobierzKontoOd(aLinia);
+  // The values go into the operation's own texts, which keep their memory.
+  if (jest(38)) fKontoOd.assign(Wartosc(aLinia, 38));
   if (const auto swrk = fPodpola.WartoscZa(63, "SWRK")) {
-    std::string wirtualne = TylkoCyfry(*swrk);
-    if (wirtualne.size() < 26) {
-      wirtualne = fNrBankuOd + wirtualne;
-      wirtualne = CyfryKontrolneNRB(wirtualne) + wirtualne;
+    fKontoOdWirt.clear();
+    for (const char c : *swrk)
+      if (c >= '0' && c <= '9') fKontoOdWirt.push_back(c);
+    if (fKontoOdWirt.size() < 26) {
+      fKontoOdWirt.insert(0, fNrBankuOd);
+      fKontoOdWirt.insert(0, CyfryKontrolneNRB(fKontoOdWirt));
     }
-    fKontoOdWirt = wirtualne;
   }
   DopiszPodpola<20, 21, 22, 23, 24, 25>(fPodpola, fOpisOper);
   DopiszPodpola<32, 33>(fPodpola, fNazwaKontrah);

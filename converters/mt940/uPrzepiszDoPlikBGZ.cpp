@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/uSzukajZnaku.h"
 #include "core/uTekst.h"
 
 namespace {
@@ -11,31 +12,32 @@ namespace {
 // The first 12 "?"-separated fields; a missing one is empty.
 std::array<std::string_view, 12> Pola(std::string_view aTekst, char aSep) {
   std::array<std::string_view, 12> pola{};
-  std::size_t od = 0;
+  const char* od = aTekst.data();
+  const char* const koniec = od + aTekst.size();
   for (auto& pole : pola) {
-    const std::size_t p = aTekst.find(aSep, od);
-    pole = aTekst.substr(od, p == std::string_view::npos ? std::string_view::npos : p - od);
-    if (p == std::string_view::npos) break;
-    od = p + 1;
+    const char* const sep = ZnajdzZnak(od, koniec, aSep);
+    pole = std::string_view(od, static_cast<std::size_t>(sep - od));
+    if (sep == koniec) break;
+    od = sep + 1;
   }
   return pola;
 }
 
-// Pieces joined, line breaks of the collected details left out.
-std::string Zlacz(std::initializer_list<std::string_view> aCzesci) {
-  std::size_t dlugosc = 0;
-  for (std::string_view c : aCzesci) dlugosc += c.size();
-  std::string wynik;
-  wynik.reserve(dlugosc);
+// Pieces joined into aCel, line breaks of the collected details left out;
+// aCel keeps its memory from operation to operation.
+void Zlacz(std::string& aCel, std::initializer_list<std::string_view> aCzesci) {
+  aCel.clear();
   for (std::string_view c : aCzesci) {
-    std::size_t od = 0;
-    for (std::size_t p = c.find("\r\n"); p != std::string_view::npos; p = c.find("\r\n", od)) {
-      wynik.append(c.substr(od, p - od));
+    const char* od = c.data();
+    const char* const koniec = od + c.size();
+    for (const char* p = ZnajdzZnak(od, koniec, '\r'); p != koniec; p = ZnajdzZnak(p + 1, koniec, '\r')) {
+      if (p + 1 == koniec || p[1] != '\n') continue;
+      aCel.append(od, static_cast<std::size_t>(p - od));
       od = p + 2;
+      p = od - 1;
     }
-    wynik.append(c.substr(od));
+    aCel.append(od, static_cast<std::size_t>(koniec - od));
   }
-  return wynik;
 }
 
 }  // namespace
@@ -69,8 +71,8 @@ std::string TPrzepiszDoPlikBGZ::PobierzKursOper(std::string_view) { return "1.00
 void TPrzepiszDoPlikBGZ::ZapiszOperacje() {
   const char sep = fSep.empty() ? '?' : fSep[0];
   const auto p = Pola(fLinieSzczeg, sep);
-  fKontoOd = Zlacz({p[3]});
-  fNazwaKontrah = Zlacz({p[4], " ", p[5], p[6], " ", p[7]});
-  fOpisOper = Zlacz({p[8], " ", p[9], p[10], " ", p[11]});
+  Zlacz(fKontoOd, {p[3]});
+  Zlacz(fNazwaKontrah, {p[4], " ", p[5], p[6], " ", p[7]});
+  Zlacz(fOpisOper, {p[8], " ", p[9], p[10], " ", p[11]});
   TmMT940ZbieraneSzczegoly::ZapiszOperacje();
 }

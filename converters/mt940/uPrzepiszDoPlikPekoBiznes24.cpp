@@ -37,7 +37,7 @@ TWinienMa TPrzepiszDoPlikPekoBiznes24::PobierzStroneOper(std::string_view aLinia
 }
 
 std::string TPrzepiszDoPlikPekoBiznes24::PobierzKwoteOper(std::string_view aLinia) {
-  std::string kwota = ZaZnakiemStrony(Tekst61(aLinia));
+  std::string kwota(ZaZnakiemStrony(Tekst61(aLinia)));
   if (!fWaluta) {
     // In PLN statements one more character, an N, stands before the amount.
     kwota = Kopiuj(kwota, 2);

@@ -1,5 +1,6 @@
 #include "converters/mt940/uWspolneMT940.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/uSzukajZnaku.h"
@@ -14,6 +15,11 @@ char DuzaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32)
 }  // namespace
 
 std::string_view UtnijWidok(std::string_view aWartosc, std::string_view aSep) {
+  // A separator without letter case is found where it stands, in one search.
+  if (aSep.size() == 1 && ZnakBezWielkosci(aSep[0])) {
+    const char* const od = aWartosc.data();
+    return aWartosc.substr(0, static_cast<std::size_t>(ZnajdzZnak(od, od + aWartosc.size(), aSep[0]) - od));
+  }
   return ZawieraTekst(aWartosc, aSep) ? aWartosc.substr(0, PozycjaTekstu(aSep, aWartosc) - 1) : aWartosc;
 }
 
@@ -21,9 +27,12 @@ std::string Utnij(std::string_view aWartosc, std::string_view aSep) { return std
 
 std::string TylkoCyfry(std::string_view aTekst) {
   std::string wynik(aTekst.size(), '\0');
+  char* const cel = wynik.data();
   std::size_t ile = 0;
-  for (const char c : aTekst)
-    if (c >= '0' && c <= '9') wynik[ile++] = c;
+  for (const char c : aTekst) {
+    cel[ile] = c;
+    ile += static_cast<std::size_t>(c >= '0' && c <= '9');
+  }
   wynik.resize(ile);
   return wynik;
 }
@@ -42,20 +51,33 @@ std::string NrWyciaguZSekwencja(std::string_view aLinia) {
   return PoleTekstu(nr, 1, '/') + PoleTekstu(nr, 2, '/');
 }
 
-std::string KontoBezPL(std::string_view aKonto) {
+void KontoBezPL(std::string_view aKonto, std::string& aCel) {
   // One pass: each "PL" as a left-to-right search finds them in the text as
   // given, and the separators, which are neither P nor L, wherever they are.
-  std::string konto(aKonto.size(), '\0');
+  // The digits between them go on as whole runs.
+  aCel.resize(aKonto.size());
+  char* const cel = aCel.data();
   std::size_t ile = 0;
-  for (std::size_t i = 0; i < aKonto.size(); ++i) {
-    const char c = aKonto[i];
-    if (c == 'P' && i + 1 < aKonto.size() && aKonto[i + 1] == 'L') {
-      ++i;
-      continue;
-    }
-    if (c != ' ' && c != '-' && c != '/') konto[ile++] = c;
+  const char* p = aKonto.data();
+  const char* const koniec = p + aKonto.size();
+  while (p != koniec) {
+    const char* const znak = ZnajdzJedenZ(p, koniec, ' ', '-', '/', 'P');
+    std::memcpy(cel + ile, p, static_cast<std::size_t>(znak - p));
+    ile += static_cast<std::size_t>(znak - p);
+    if (znak == koniec) break;
+    p = znak + 1;
+    if (*znak != 'P') continue;  // a separator goes
+    if (p != koniec && *p == 'L')
+      ++p;  // "PL" goes
+    else
+      cel[ile++] = 'P';
   }
-  konto.resize(ile);
+  aCel.resize(ile);
+}
+
+std::string KontoBezPL(std::string_view aKonto) {
+  std::string konto;
+  KontoBezPL(aKonto, konto);
   return konto;
 }
 
@@ -71,8 +93,10 @@ TWinienMa StronaZnaku(std::string_view aTekst, long long aPoz) {
   return StronaZnaku(od < aTekst.size() ? aTekst.substr(od) : std::string_view());
 }
 
-std::string ZaZnakiem(std::string_view aTekst, long long aPoz) {
-  return Kopiuj(aTekst, DuzaAscii(ZnakNa(aTekst, aPoz)) == 'R' ? aPoz + 2 : aPoz + 1);
+std::string_view ZaZnakiem(std::string_view aTekst, long long aPoz) {
+  // From the 1-based position, as Kopiuj counts it.
+  const long long od = std::max(1LL, DuzaAscii(ZnakNa(aTekst, aPoz)) == 'R' ? aPoz + 2 : aPoz + 1) - 1;
+  return static_cast<std::size_t>(od) < aTekst.size() ? aTekst.substr(static_cast<std::size_t>(od)) : std::string_view();
 }
 
 std::string DataKsiegowania61(std::string_view aTekst61) {
@@ -141,17 +165,41 @@ void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
   const char sep = fSep[0];
   const char* const poczatek = fLinia.data();
   const char* const koniec = poczatek + fLinia.size();
+  const auto nowy = [&](int aKod, const char* aOd) {
+    fJest[aKod >> 6] |= std::uint64_t{1} << (aKod & 63);
+    fOd[aKod] = static_cast<std::uint32_t>(aOd - poczatek);
+  };
+  if (!cyfra(sep)) {
+    // One look at the line: a value runs from its code to the next
+    // separator, which cannot stand among the code's digits.
+    int otwarty = -1;  // the code whose value waits for its end
+    KazdyZnak(poczatek, koniec, sep, [&](const char* p) {
+      if (otwarty >= 0) {
+        fDo[otwarty] = static_cast<std::uint32_t>(p - poczatek);
+        otwarty = -1;
+      }
+      if (koniec - p >= 3 && cyfra(p[1]) && cyfra(p[2])) {
+        const int kod = (p[1] - '0') * 10 + (p[2] - '0');
+        fOstatni = kod;
+        if (!Jest(kod)) {
+          nowy(kod, p + 3);
+          otwarty = kod;
+        }
+      }
+    });
+    if (otwarty >= 0) fDo[otwarty] = static_cast<std::uint32_t>(koniec - poczatek);
+    return;
+  }
   for (const char* p = ZnajdzZnak(poczatek, koniec, sep); p != koniec;) {
     const char* const dalej = ZnajdzZnak(p + 1, koniec, sep);
     if (koniec - p >= 3 && cyfra(p[1]) && cyfra(p[2])) {
       const int kod = (p[1] - '0') * 10 + (p[2] - '0');
       fOstatni = kod;
       if (!Jest(kod)) {
-        fJest[kod >> 6] |= std::uint64_t{1} << (kod & 63);
         // The value ends at the next separator, even one of the code's own
         // digits when the separator is a digit.
         const char* od = p + 3;
-        fOd[kod] = static_cast<std::uint32_t>(od - poczatek);
+        nowy(kod, od);
         fDo[kod] = static_cast<std::uint32_t>((dalej >= od ? dalej : ZnajdzZnak(od, koniec, sep)) - poczatek);
       }
     }

@@ -39,6 +39,8 @@ std::string NrWyciaguZSekwencja(std::string_view aLinia);
 // An account number as the banks print it (PL12 3456-7890 / ...) reduced to
 // its digits: every "PL", then every space, "-" and "/" removed.
 std::string KontoBezPL(std::string_view aKonto);
+// The same into aCel, which keeps its memory (aKonto must not lie in it).
+void KontoBezPL(std::string_view aKonto, std::string& aCel);
 
 // --- The ":61:" line -------------------------------------------------------
 
@@ -56,10 +58,10 @@ TWinienMa StronaZnaku(std::string_view aTekst, long long aPoz);
 // text (or line): from aPoz + 1, or from aPoz + 2 after a reversal mark "R"
 // in either letter case. Everything a dialect reads at a fixed place after
 // the mark (funds code, amount) is read from here, so RC and RD move it by
-// one as they should.
-std::string ZaZnakiem(std::string_view aTekst, long long aPoz);
+// one as they should. A view into aTekst.
+std::string_view ZaZnakiem(std::string_view aTekst, long long aPoz);
 // The same for the mark at the 11th character of the :61: text.
-inline std::string ZaZnakiemStrony(std::string_view aTekst61) { return ZaZnakiem(aTekst61, 11); }
+inline std::string_view ZaZnakiemStrony(std::string_view aTekst61) { return ZaZnakiem(aTekst61, 11); }
 // The operation date (YYMMDD) of the banks that give it as the year of the
 // value date with the month and day of the entry date (characters 1-2 and
 // 7-10 of the :61: text). The year is the one that puts it next to the value

@@ -25,6 +25,9 @@ TEST(PodpolaLinii, KazdyKodJakWyszukiwanieZnacznika) {
       "?20abc?21def",         "?21def?20abc?20ghi", "??20x?",          "?20",          "?2",
       "a?2b?20?21",           "2220x2?2012",        "X20a x20b?x20c",  "~38PL 61~20~",  ":86:051?00PRZELEW?2",
       "?20?20?20",            "",                   "?99end?00start", "<20a<<21b<",   "x?20y?",
+      // Longer than the blocks the line is looked at in: separators on both
+      // sides of their borders and in the last, overlapping one.
+      "?20abcdefghijkl?21mnopqrstuvwxyz0123?22x?23", "2220x2?2012abcdefghij2222b2?20", "abcdefghijklmnopq~20x",
   };
   for (const std::string sep : {"?", "~", "<", "2", "x", "??", ""}) {
     for (const auto& linia : linie) {
@@ -36,6 +39,11 @@ TEST(PodpolaLinii, KazdyKodJakWyszukiwanieZnacznika) {
         ASSERT_EQ(podpola.Jest(kod), !sep.empty() && ZawieraTekst(linia, sep + k));
         ASSERT_EQ(podpola.Wartosc(kod), PodpoleWzorcowe(linia, sep, k));
         ASSERT_EQ(Podpole(linia, sep, k), PodpoleWzorcowe(linia, sep, k));
+      }
+      // The text up to the first separator, as a continued value is cut.
+      if (!sep.empty()) {
+        const std::string_view doSep = UtnijWidok(linia, sep);
+        EXPECT_EQ(doSep, ZawieraTekst(linia, sep) ? linia.substr(0, PozycjaTekstu(sep, linia) - 1) : linia);
       }
       // The sub-field left open after the line, from the pass as from the search.
       TOtwartePodpole zWyszukiwania, zPrzejscia;
@@ -71,7 +79,8 @@ TEST(PodpolaLinii, DopisaneWKolejnosciKodowNieLinii) {
 // removed first, then the spaces, dashes and slashes.
 TEST(KontoBezPL, JakUsuwanieKolejno) {
   for (const std::string konto : {"PL 61 1090-1014/0000 0712", "PPLL", "P L", "PL", "XPLPLY", "", "-PL-", "PLPLP",
-                                  "LPL L"}) {
+                                  "LPL L", "0123456789ABCDEP/PL 61 1090-1014 0000 0712 1981 2874P",
+                                  "PL12 3456 7890 1234 5678 9012 3456 PL"}) {
     std::string wzor = UsunWszystko(konto, "PL");
     for (const char* znak : {" ", "-", "/"}) wzor = UsunWszystko(wzor, znak);
     EXPECT_EQ(KontoBezPL(konto), wzor) << konto;

@@ -8,6 +8,7 @@
 #include "core/uListaPlikImp.h"
 #include "core/uPlikTekstowy.h"
 #include "core/uPliki.h"
+#include "core/uStronyKodowe.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -121,6 +122,36 @@ TEST(PlikTekstowy, LamanieNaGranicyBlokuIPozycja) {
                                                  po(tresc.size())}));
     }
   }
+}
+
+// Lines converted as the reader reads them: from the line after the request
+// on, across block boundaries, each byte once; the line handed out before
+// and a second, other request leave their bytes as they are.
+TEST(PlikTekstowy, PrzekodowanieOdNastepnejLinii) {
+  TKatalogTymczasowy tmp;
+  const std::size_t B = TCzytnikLinii::ROZMIAR_BLOKU;
+  // CP852 Ą Ł ż, and the Windows-1250 ones they become.
+  const std::string pl852 = "\xA4\x9D\xBE", pl1250 = "\xA5\xA3\xBF";
+  std::string dluga;
+  while (dluga.size() < B + 40) dluga += "abc" + pl852 + "defghij";
+  Zapisz(tmp / "w.txt", pl852 + "\r\n" + dluga + "\r\n" + pl852 + "x");
+  std::string oczekiwana;
+  while (oczekiwana.size() < dluga.size()) oczekiwana += "abc" + pl1250 + "defghij";
+
+  TCzytnikLinii czytnik(tmp / "w.txt");
+  std::string_view l;
+  ASSERT_TRUE(czytnik.CzytajLinie(l));
+  EXPECT_FALSE(czytnik.Przekodowuje(kzCp852, kzCp1250));
+  czytnik.Przekodowuj(kzCp852, kzCp1250);
+  czytnik.Przekodowuj(kzIso88592, kzCp1250);
+  EXPECT_EQ(l, pl852);
+  EXPECT_TRUE(czytnik.Przekodowuje(kzCp852, kzCp1250));
+  EXPECT_FALSE(czytnik.Przekodowuje(kzIso88592, kzCp1250));
+  ASSERT_TRUE(czytnik.CzytajLinie(l));
+  EXPECT_EQ(l, oczekiwana);
+  ASSERT_TRUE(czytnik.CzytajLinie(l));
+  EXPECT_EQ(l, pl1250 + "x");
+  EXPECT_FALSE(czytnik.CzytajLinie(l));
 }
 
 TEST(PlikiRachunkow, KolejnoscPierwszegoWystapieniaICrLf) {

@@ -141,6 +141,9 @@ TEST(Tekst, ZnacznikiWLinii) {
       {"a:6:61x:61:", ":61:", "", "a:6:61x"},  // false starts, the marker at the very end
       {"?2?2?20x", "?20", "x", "?2?2"},
       {"::28c:5", ":28C:", "5", ":"},  // the letters after a colon still ignore case
+      // Markers that begin with a letter, in texts longer than the blocks they are looked for in.
+      {"0000000012345,67s020REF1 xyz", "S", "020REF1 xyz", "0000000012345,67"},
+      {"przelew; nazw x; NAZWA nie; nazwa: Jan Kowalski", "NAZWA:", " Jan Kowalski", "przelew; nazw x; NAZWA nie; "},
   };
   for (const auto& p : przypadki) {
     EXPECT_EQ(TekstZa(p.tekst, p.znacznik), p.za) << p.tekst;
