@@ -4,7 +4,8 @@
 // checked against what was generated (line count and the sums of the four
 // amount columns) before its speed counts. Prints MB/s (bytes_per_second)
 // and the peak memory of the process during the conversion; memory must not
-// grow with the file.
+// grow with the file. BM_PlikiKont: a file of 1000 accounts converted into
+// one file per account, beside the single-file conversion of the same file.
 //
 // bench_konwersja --generuj UKLAD MB PLIK writes one such file (UKLAD:
 // MultiCash, BRE, ING or BGZ), e.g. to profile a conversion of it.
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,13 +41,13 @@ class TKomunikatyCiche : public IKomunikaty {
 // The console program's window: nothing to show, nothing to ask.
 class TOknoCiche : public IOknoPrzebiegu {
  public:
-  explicit TOknoCiche(int aPozycja) : fPozycja(aPozycja) {}
+  explicit TOknoCiche(int aPozycja, bool aWielePlikow = false) : fPozycja(aPozycja), fWielePlikow(aWielePlikow) {}
   bool Przerwij() const override { return false; }
   void KrokPostepu() override {}
   void PostepDo(long long) override {}
   void PrzepuscZdarzenia() override {}
   int WybranaPozycja() const override { return fPozycja; }
-  bool WielePlikowZaznaczone() const override { return false; }
+  bool WielePlikowZaznaczone() const override { return fWielePlikow; }
   bool WybierzPlikFrom() override { return true; }
   bool SprawdzPlikTo() override { return true; }
   void StartPostepu(long long) override {}
@@ -53,6 +55,7 @@ class TOknoCiche : public IOknoPrzebiegu {
 
  private:
   int fPozycja;
+  bool fWielePlikow;
 };
 
 // The process's peak resident memory since the last reset, in MB. The reset
@@ -114,8 +117,66 @@ void BM_KonwersjaMT940(benchmark::State& state, TUklad aUklad) {
   fs::remove_all(katalog);
 }
 
+// One BRE file of 1000 own accounts, whose statements come in turn, into one
+// file per account (aWielePlikow) or into a single file, to compare the two.
+// Each account's file is checked against what was generated for it.
+void BM_PlikiKont(benchmark::State& state, bool aWielePlikow) {
+  constexpr int KONT = 1000;
+  const fs::path katalog = fs::temp_directory_path() / ("mt940zk-bench-konta-" + std::to_string(getpid()));
+  const fs::path wyniki = katalog / "konta";
+  fs::create_directories(wyniki);
+  const std::string wejscie = (katalog / "wyciag.sta").string();
+  const std::string wyjscie = aWielePlikow ? wyniki.string() : (katalog / "import.txt").string();
+  TGenerator generator(TUklad::BRE, KONT);
+  const TWygenerowane we = generator.Generuj(wejscie, state.range(0) << 20);
+
+  TUstawienia ustawienia((katalog / NAZWA_PLIKU_USTAWIEN).string());
+  ustawienia.PlikFrom(wejscie);
+  ustawienia.PlikTo(wyjscie);
+  ustawienia.IleKopi(0);
+  const int pozycja = FormatOId(riBreBank)->Pozycja;
+  ustawienia.FormatSave(pozycja);
+  TKomunikatyCiche komunikaty;
+  UstawKomunikaty(&komunikaty);
+  TFlagiPrzebiegu flagi;
+  flagi.fStartHidden = true;
+
+  double szczyt = 0;
+  for (auto _ : state) {
+    TOknoCiche okno(pozycja, aWielePlikow);
+    ZerujSzczytPamieci();
+    const TWynikPrzebiegu wynik = MakeAll(ustawienia, okno, flagi);
+    szczyt = std::max(szczyt, SzczytPamieciMB());
+    state.PauseTiming();
+    std::string blad = wynik != TWynikPrzebiegu::Sukces ? "konwersja nieudana lub z raportem" : "";
+    if (blad.empty() && !aWielePlikow) blad = Niezgodnosc(we, CzytajImport(wyjscie));
+    for (int k = 0; blad.empty() && aWielePlikow && k < KONT; ++k) {
+      const std::string plik = (wyniki / (generator.Rachunek(k) + ".txt")).string();
+      blad = Niezgodnosc(generator.NaKoncie(k), CzytajImport(plik));
+      if (!blad.empty()) blad = generator.Rachunek(k) + ": " + blad;
+    }
+    if (blad.empty() && aWielePlikow &&
+        std::distance(fs::directory_iterator(wyniki), fs::directory_iterator()) != KONT)
+      blad = "w katalogu są inne pliki niż pliki rachunków";
+    state.ResumeTiming();
+    if (!blad.empty()) {
+      state.SkipWithError(blad.c_str());
+      break;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * we.bajtow);
+  state.counters["plik_MB"] = static_cast<double>(we.bajtow) / (1 << 20);
+  state.counters["operacji"] = static_cast<double>(we.operacji);
+  state.counters["kont"] = KONT;
+  state.counters["szczyt_pamieci_MB"] = szczyt;
+  UstawKomunikaty(nullptr);
+  fs::remove_all(katalog);
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(BM_PlikiKont, jeden_plik, false)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_PlikiKont, plik_na_konto, true)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_KonwersjaMT940, MultiCash, TUklad::MultiCash)
     ->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_KonwersjaMT940, BRE, TUklad::BRE)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -57,7 +57,10 @@ bool TCSVBase::PrzteworzPlik(const std::string& APlikFrom, const std::string& aP
 
   // The whole input is read before any output exists.
   bool ok = fCSVFile->Run();
-  if (!fWielePlikow) fPlikTo = std::make_unique<TPlikWyjsciowy>(aPlikTo);
+  if (fWielePlikow)
+    fListaPlikImp.Katalog(aPlikTo);
+  else
+    fPlikTo = std::make_unique<TPlikWyjsciowy>(aPlikTo);
   // On an error the single output file is closed by its destructor (the run
   // deletes it), and in per-account mode nothing is written: a half set of
   // account files in the output folder would be imported as if complete.
