@@ -7,6 +7,7 @@
 // line per operation row, into one file or one file per own account.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/CSVFile.h"
@@ -115,4 +116,14 @@ class TCSVBase {
 
  private:
   void RaportujBlad(const char* aRodzaj, const std::string& aOpis);
+  // TransDate and TransInt, telling a value that did not convert.
+  std::optional<TData> Data(const std::string& aTekst, const std::string& aOpis);
+  std::optional<int> Liczba(const std::string& aTekst, const std::string& aOpis);
+  const std::string& PolaWyciagu();
+  struct TPolaWyciagu {
+    std::string dataOd, dataDo, nrWyciagu;  // what the text was made of
+    std::string tekst;
+    bool dobre = false;
+  } fPolaWyciagu;
+  std::string fLinia;  // the import line being built, kept from row to row
 };

@@ -100,8 +100,8 @@ class TCsvFile {
   std::size_t fMaksPole = 0;
   mutable std::size_t fWierszUcietegoPola = static_cast<std::size_t>(-1);
 
-  // The row last looked at: where it begins, and its fields split so far.
-  mutable std::size_t fKursorWiersz = 0, fKursorPoz = 0;
+  // The row last looked at: where it begins and ends, and its fields split so far.
+  mutable std::size_t fKursorWiersz = static_cast<std::size_t>(-1), fKursorPoz = 0, fKursorKoniec = 0;
   mutable std::size_t fDzielony = static_cast<std::size_t>(-1);
   mutable std::string_view fTekstDzielonego;
   mutable std::vector<std::string_view> fPola;
