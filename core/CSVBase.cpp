@@ -166,7 +166,7 @@ void TCSVBase::ZapiszOperacje() {
   const TData dataOper = TransDate(fDataOper, "Data oper.");
   const int lp = TransInt(fLp, "Nr oper.");
 
-  TBudowaLinii(fLinia)
+  TBudowaLinii(fLiniaDoZapisu)
       .Pola(wyciag, 3)  // Data od, Data do, Numer wyciągu
       .Puste(2)         // Numer dod., Opis wyciągu
       .Tekst(fNrBankuWlasciciela)
@@ -187,7 +187,7 @@ void TCSVBase::ZapiszOperacje() {
       .Puste()  // Konto wirt. kontrah.
       .Tekst(fDodInfo)
       .Puste(4);  // Nr dok. spłacanych ... Kod SWIFT
-  fLiniaDoZapisu = PrzygotujLinie(fLinia);
+  PrzygotujLinie(fLiniaDoZapisu);
   PrzekazLinieImportu(fLiniaDoZapisu, fWielePlikow, fListaPlikImp, fNrKontaWlasciciela, fPlikTo.get());
 }
 
@@ -279,7 +279,7 @@ std::string TCSVBase::PobierzLp(int) { return {}; }
 TKwota TCSVBase::KorygujKwote(TKwota aKwota) { return aKwota; }
 std::string TCSVBase::PobierzDodInfo(int) { return {}; }
 std::string TCSVBase::PrzygotujDate(const std::string& aData) { return aData; }
-std::string TCSVBase::PrzygotujLinie(const std::string& aLinia) { return aLinia; }
+void TCSVBase::PrzygotujLinie(std::string&) {}
 bool TCSVBase::CzyNaglowekDodatkowy(int) { return false; }
 void TCSVBase::CzytajNaglowekDodatkowy(int) {}
 void TCSVBase::CzytajStopke(int) {}

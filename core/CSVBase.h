@@ -67,7 +67,8 @@ class TCSVBase {
   virtual TKwota KorygujKwote(TKwota aKwota);
   virtual std::string PobierzDodInfo(int aWiersz);
   virtual std::string PrzygotujDate(const std::string& aData);
-  virtual std::string PrzygotujLinie(const std::string& aLinia);
+  // Rewrites the finished import line where it stands.
+  virtual void PrzygotujLinie(std::string& aLinia);
   virtual bool CzyNaglowek(int aWiersz) = 0;
   virtual bool CzyOperacja(int aWiersz) = 0;
   virtual bool CzyStopka(int aWiersz) = 0;
@@ -125,5 +126,4 @@ class TCSVBase {
     std::string tekst;
     bool dobre = false;
   } fPolaWyciagu;
-  std::string fLinia;  // the import line being built, kept from row to row
 };
