@@ -68,8 +68,9 @@ bool TCsvFile::Run() {
   // Each line is brought to its final text where it lies and moved to the
   // end of the rows before it, followed by "\n". No step makes a line
   // longer, so the rows never overtake the text still to be read.
-  fTekst.push_back('\0');
+  fTekst.resize(n + 1);
   char* t = fTekst.data();
+  t[n] = '\0';
   std::size_t r = 0, w = 0;
   bool pierwsza = true;
   while (r < n) {
@@ -97,6 +98,16 @@ bool TCsvFile::Run() {
   }
   fTekst.resize(w);
   return true;
+}
+
+void TCsvFile::TBlok::resize(std::size_t aIle) {
+  if (aIle > fPojemnosc) {
+    auto nowe = std::make_unique_for_overwrite<char[]>(aIle);
+    if (fRozmiar > 0) std::memcpy(nowe.get(), fDane.get(), fRozmiar);
+    fDane = std::move(nowe);
+    fPojemnosc = aIle;
+  }
+  fRozmiar = aIle;
 }
 
 std::size_t TCsvFile::PrzetworzLinie(char* aLinia, std::size_t aDlugosc, bool aPierwsza) const {

@@ -10,6 +10,7 @@
 // A file of any content costs little more memory than its own size.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,7 +92,21 @@ class TCsvFile {
   TKolumnaZnakow fZnakiZ = kzCp1250;
 
   // The rows' texts, each followed by "\n", one after another.
-  std::string fTekst;
+  // A block that is not cleared before the file is read into it.
+  class TBlok {
+   public:
+    char* data() { return fDane.get(); }
+    const char* data() const { return fDane.get(); }
+    std::size_t size() const { return fRozmiar; }
+    void clear() { fRozmiar = 0; }
+    // aIle bytes, those held kept; more room only when it is needed.
+    void resize(std::size_t aIle);
+
+   private:
+    std::unique_ptr<char[]> fDane;
+    std::size_t fRozmiar = 0, fPojemnosc = 0;
+  };
+  TBlok fTekst;
   std::size_t fLiczbaWierszy = 0;
   // Where every 16th row begins; the rows between are found from there.
   std::vector<std::size_t> fCoSzesnasty;
