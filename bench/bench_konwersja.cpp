@@ -19,6 +19,7 @@
 #include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "bench/GeneratorMT940.h"
@@ -76,18 +77,17 @@ double SzczytPamieciMB() {
   return static_cast<double>(r.ru_maxrss) / 1024.0;
 }
 
-void BM_KonwersjaMT940(benchmark::State& state, TUklad aUklad) {
-  const fs::path katalog =
-      fs::temp_directory_path() / ("mt940zk-bench-" + std::string(NazwaUkladu(aUklad)) + "-" + std::to_string(getpid()));
-  fs::create_directories(katalog);
-  const std::string wejscie = (katalog / "wyciag.sta").string(), wyjscie = (katalog / "import.txt").string();
-  const TWygenerowane we = TGenerator(aUklad).Generuj(wejscie, state.range(0) << 20);
-
-  TUstawienia ustawienia((katalog / NAZWA_PLIKU_USTAWIEN).string());
-  ustawienia.PlikFrom(wejscie);
-  ustawienia.PlikTo(wyjscie);
+// Console runs of the file aWejscie (what was generated: aWe) into aWyjscie,
+// each checked by aSprawdz (empty when the output is right) before its
+// speed counts.
+void Mierz(benchmark::State& state, const fs::path& aKatalog, const std::string& aWejscie,
+           const std::string& aWyjscie, const TWygenerowane& aWe, TRodzImport aFormat, bool aWielePlikow,
+           const std::function<std::string()>& aSprawdz) {
+  TUstawienia ustawienia((aKatalog / NAZWA_PLIKU_USTAWIEN).string());
+  ustawienia.PlikFrom(aWejscie);
+  ustawienia.PlikTo(aWyjscie);
   ustawienia.IleKopi(0);
-  const int pozycja = FormatOId(FormatUkladu(aUklad))->Pozycja;
+  const int pozycja = FormatOId(aFormat)->Pozycja;
   ustawienia.FormatSave(pozycja);
   TKomunikatyCiche komunikaty;
   UstawKomunikaty(&komunikaty);
@@ -96,25 +96,34 @@ void BM_KonwersjaMT940(benchmark::State& state, TUklad aUklad) {
 
   double szczyt = 0;
   for (auto _ : state) {
-    TOknoCiche okno(pozycja);
+    TOknoCiche okno(pozycja, aWielePlikow);
     ZerujSzczytPamieci();
     const TWynikPrzebiegu wynik = MakeAll(ustawienia, okno, flagi);
     szczyt = std::max(szczyt, SzczytPamieciMB());
     state.PauseTiming();
-    const std::string blad = wynik != TWynikPrzebiegu::Sukces ? "konwersja nieudana lub z raportem"
-                                                             : Niezgodnosc(we, CzytajImport(wyjscie));
+    const std::string blad = wynik != TWynikPrzebiegu::Sukces ? "konwersja nieudana lub z raportem" : aSprawdz();
     state.ResumeTiming();
     if (!blad.empty()) {
       state.SkipWithError(blad.c_str());
       break;
     }
   }
-  state.SetBytesProcessed(state.iterations() * we.bajtow);
-  state.counters["plik_MB"] = static_cast<double>(we.bajtow) / (1 << 20);
-  state.counters["operacji"] = static_cast<double>(we.operacji);
+  state.SetBytesProcessed(state.iterations() * aWe.bajtow);
+  state.counters["plik_MB"] = static_cast<double>(aWe.bajtow) / (1 << 20);
+  state.counters["operacji"] = static_cast<double>(aWe.operacji);
   state.counters["szczyt_pamieci_MB"] = szczyt;
   UstawKomunikaty(nullptr);
-  fs::remove_all(katalog);
+  fs::remove_all(aKatalog);
+}
+
+void BM_KonwersjaMT940(benchmark::State& state, TUklad aUklad) {
+  const fs::path katalog =
+      fs::temp_directory_path() / ("mt940zk-bench-" + std::string(NazwaUkladu(aUklad)) + "-" + std::to_string(getpid()));
+  fs::create_directories(katalog);
+  const std::string wejscie = (katalog / "wyciag.sta").string(), wyjscie = (katalog / "import.txt").string();
+  const TWygenerowane we = TGenerator(aUklad).Generuj(wejscie, state.range(0) << 20);
+  Mierz(state, katalog, wejscie, wyjscie, we, FormatUkladu(aUklad), false,
+        [&] { return Niezgodnosc(we, CzytajImport(wyjscie)); });
 }
 
 // One BRE file of 1000 own accounts, whose statements come in turn, into one
@@ -129,48 +138,18 @@ void BM_PlikiKont(benchmark::State& state, bool aWielePlikow) {
   const std::string wyjscie = aWielePlikow ? wyniki.string() : (katalog / "import.txt").string();
   TGenerator generator(TUklad::BRE, KONT);
   const TWygenerowane we = generator.Generuj(wejscie, state.range(0) << 20);
-
-  TUstawienia ustawienia((katalog / NAZWA_PLIKU_USTAWIEN).string());
-  ustawienia.PlikFrom(wejscie);
-  ustawienia.PlikTo(wyjscie);
-  ustawienia.IleKopi(0);
-  const int pozycja = FormatOId(riBreBank)->Pozycja;
-  ustawienia.FormatSave(pozycja);
-  TKomunikatyCiche komunikaty;
-  UstawKomunikaty(&komunikaty);
-  TFlagiPrzebiegu flagi;
-  flagi.fStartHidden = true;
-
-  double szczyt = 0;
-  for (auto _ : state) {
-    TOknoCiche okno(pozycja, aWielePlikow);
-    ZerujSzczytPamieci();
-    const TWynikPrzebiegu wynik = MakeAll(ustawienia, okno, flagi);
-    szczyt = std::max(szczyt, SzczytPamieciMB());
-    state.PauseTiming();
-    std::string blad = wynik != TWynikPrzebiegu::Sukces ? "konwersja nieudana lub z raportem" : "";
-    if (blad.empty() && !aWielePlikow) blad = Niezgodnosc(we, CzytajImport(wyjscie));
-    for (int k = 0; blad.empty() && aWielePlikow && k < KONT; ++k) {
-      const std::string plik = (wyniki / (generator.Rachunek(k) + ".txt")).string();
-      blad = Niezgodnosc(generator.NaKoncie(k), CzytajImport(plik));
-      if (!blad.empty()) blad = generator.Rachunek(k) + ": " + blad;
-    }
-    if (blad.empty() && aWielePlikow &&
-        std::distance(fs::directory_iterator(wyniki), fs::directory_iterator()) != KONT)
-      blad = "w katalogu są inne pliki niż pliki rachunków";
-    state.ResumeTiming();
-    if (!blad.empty()) {
-      state.SkipWithError(blad.c_str());
-      break;
-    }
-  }
-  state.SetBytesProcessed(state.iterations() * we.bajtow);
-  state.counters["plik_MB"] = static_cast<double>(we.bajtow) / (1 << 20);
-  state.counters["operacji"] = static_cast<double>(we.operacji);
   state.counters["kont"] = KONT;
-  state.counters["szczyt_pamieci_MB"] = szczyt;
-  UstawKomunikaty(nullptr);
-  fs::remove_all(katalog);
+  Mierz(state, katalog, wejscie, wyjscie, we, riBreBank, aWielePlikow, [&] {
+    if (!aWielePlikow) return Niezgodnosc(we, CzytajImport(wyjscie));
+    for (int k = 0; k < KONT; ++k) {
+      const std::string blad =
+          Niezgodnosc(generator.NaKoncie(k), CzytajImport((wyniki / (generator.Rachunek(k) + ".txt")).string()));
+      if (!blad.empty()) return generator.Rachunek(k) + ": " + blad;
+    }
+    if (std::distance(fs::directory_iterator(wyniki), fs::directory_iterator()) != KONT)
+      return std::string("w katalogu są inne pliki niż pliki rachunków");
+    return std::string();
+  });
 }
 
 }  // namespace

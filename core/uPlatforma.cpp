@@ -32,6 +32,21 @@ bool JestNazwaTymczasowa(const std::string& aNazwa) {
          aNazwa.compare(aNazwa.size() - k.size(), k.size(), k) == 0;
 }
 
+int ZapiszPlikiNaDysk(const std::vector<std::string>& aPliki, std::size_t& aKtory) {
+  aKtory = 0;
+  // One sync of the whole file system: a file at a time waits for the
+  // device once per file (a thousand account files took seconds, not a moment).
+  if (aPliki.size() > 1 && ZapiszSystemPlikowNaDysk(aPliki.front())) return 0;
+  // One by one, also to learn which file a failed sync concerns.
+  for (std::size_t i = 0; i < aPliki.size(); ++i) {
+    if (const int kod = ZapiszNaDysk(aPliki[i])) {
+      aKtory = i;
+      return kod;
+    }
+  }
+  return 0;
+}
+
 std::FILE* UtworzPlikTymczasowy(const std::string& aKatalog, std::string& aSciezka) {
   const std::filesystem::path katalog = aKatalog.empty() ? std::filesystem::path(".") : SciezkaFs(aKatalog);
   for (int proba = 0; proba < 10; ++proba) {

@@ -68,29 +68,17 @@ int ZapiszNaDysk(const std::string& aSciezka) {
   return wynik;
 }
 
-int ZapiszPlikiNaDysk(const std::vector<std::string>& aPliki, std::size_t& aKtory) {
-  aKtory = 0;
-  if (aPliki.empty()) return 0;
+bool ZapiszSystemPlikowNaDysk(const std::string& aPlik) {
 #ifdef __linux__
-  // One sync of the file system: a file at a time waits for the device once
-  // per file (a thousand account files took seconds instead of a moment).
-  if (aPliki.size() > 1) {
-    const int fd = open(aPliki.front().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-      const int wynik = syncfs(fd);
-      close(fd);
-      if (wynik == 0) return 0;
-    }
-  }
+  const int fd = open(aPlik.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool dobrze = syncfs(fd) == 0;
+  close(fd);
+  return dobrze;
+#else
+  (void)aPlik;
+  return false;
 #endif
-  // One by one, also to learn which file a failed sync concerns.
-  for (std::size_t i = 0; i < aPliki.size(); ++i) {
-    if (const int kod = ZapiszNaDysk(aPliki[i])) {
-      aKtory = i;
-      return kod;
-    }
-  }
-  return 0;
 }
 
 int UstawPozycjePliku(std::FILE* aPlik, long long aPozycja) {

@@ -243,16 +243,7 @@ int ZapiszNaDysk(const std::string& aSciezka) {
 }
 
 // Windows flushes a file at a time.
-int ZapiszPlikiNaDysk(const std::vector<std::string>& aPliki, std::size_t& aKtory) {
-  aKtory = 0;
-  for (std::size_t i = 0; i < aPliki.size(); ++i) {
-    if (const int kod = ZapiszNaDysk(aPliki[i])) {
-      aKtory = i;
-      return kod;
-    }
-  }
-  return 0;
-}
+bool ZapiszSystemPlikowNaDysk(const std::string&) { return false; }
 
 int UstawPozycjePliku(std::FILE* aPlik, long long aPozycja) {
   return _fseeki64(aPlik, aPozycja, SEEK_SET) == 0 ? 0 : errno;
