@@ -139,16 +139,21 @@ void BM_PlikiKont(benchmark::State& state, bool aWielePlikow) {
   TGenerator generator(TUklad::BRE, KONT);
   const TWygenerowane we = generator.Generuj(wejscie, state.range(0) << 20);
   state.counters["kont"] = KONT;
+  // Checked, the outputs go: each run writes into an empty folder. Replacing
+  // a thousand older files costs the file system far more than one (here
+  // about 0.8 ms a rename over an older file), whatever the program does.
   Mierz(state, katalog, wejscie, wyjscie, we, riBreBank, aWielePlikow, [&] {
-    if (!aWielePlikow) return Niezgodnosc(we, CzytajImport(wyjscie));
-    for (int k = 0; k < KONT; ++k) {
-      const std::string blad =
-          Niezgodnosc(generator.NaKoncie(k), CzytajImport((wyniki / (generator.Rachunek(k) + ".txt")).string()));
-      if (!blad.empty()) return generator.Rachunek(k) + ": " + blad;
+    std::string blad;
+    if (!aWielePlikow) blad = Niezgodnosc(we, CzytajImport(wyjscie));
+    for (int k = 0; aWielePlikow && blad.empty() && k < KONT; ++k) {
+      blad = Niezgodnosc(generator.NaKoncie(k), CzytajImport((wyniki / (generator.Rachunek(k) + ".txt")).string()));
+      if (!blad.empty()) blad = generator.Rachunek(k) + ": " + blad;
     }
-    if (std::distance(fs::directory_iterator(wyniki), fs::directory_iterator()) != KONT)
-      return std::string("w katalogu są inne pliki niż pliki rachunków");
-    return std::string();
+    if (blad.empty() && aWielePlikow && std::distance(fs::directory_iterator(wyniki), fs::directory_iterator()) != KONT)
+      blad = "w katalogu są inne pliki niż pliki rachunków";
+    if (!aWielePlikow) fs::remove(wyjscie);
+    for (const auto& plik : fs::directory_iterator(wyniki)) fs::remove(plik.path());
+    return blad;
   });
 }
 
