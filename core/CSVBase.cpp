@@ -216,7 +216,9 @@ void TCSVBase::RaportujBlad(const char* aRodzaj, const std::string& aOpis) {
 }
 
 TKwota TCSVBase::TransCurr(const std::string& aTekst, const std::string& aOpis) {
-  const auto kwota = ParsujKwote(ZamienTekst(".", ",", aTekst));
+  // Most amounts carry no point: nothing to replace, nothing to copy.
+  const auto kwota =
+      aTekst.find('.') == std::string::npos ? ParsujKwote(aTekst) : ParsujKwote(ZamienTekst(".", ",", aTekst));
   if (kwota) return *kwota;
   RaportujBlad("liczby zmiennoprzecinkowej", aOpis);
   return 0;
