@@ -60,13 +60,10 @@ int UstawPozycjePliku(std::FILE* aPlik, long long aPozycja);
 int ZapiszNaDysk(std::FILE* aPlik);
 // The same for a file given by name (one written by other means).
 int ZapiszNaDysk(const std::string& aSciezka);
-// The same for the closed files aPliki together: where the system can, in
-// one step for all of them, which costs far less than one wait per file.
-// 0, or the error code; aKtory then gets the index of a file it concerns.
+// The same for the closed files aPliki, side by side, which costs far less
+// than one wait after another. 0, or the error code of the first file (in
+// their order) that failed; aKtory then gets its index.
 int ZapiszPlikiNaDysk(const std::vector<std::string>& aPliki, std::size_t& aKtory);
-// The data of every file of the file system that holds aPlik, in one step,
-// where the system has one (false where it has none or it failed).
-bool ZapiszSystemPlikowNaDysk(const std::string& aPlik);
 // Keeps the folder's own changes (a new name, a rename) on disk. Failures
 // are not reported: some file systems cannot sync a folder at all.
 void ZapiszKatalogNaDysk(const std::string& aKatalog);

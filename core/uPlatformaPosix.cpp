@@ -68,19 +68,6 @@ int ZapiszNaDysk(const std::string& aSciezka) {
   return wynik;
 }
 
-bool ZapiszSystemPlikowNaDysk(const std::string& aPlik) {
-#ifdef __linux__
-  const int fd = open(aPlik.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool dobrze = syncfs(fd) == 0;
-  close(fd);
-  return dobrze;
-#else
-  (void)aPlik;
-  return false;
-#endif
-}
-
 int UstawPozycjePliku(std::FILE* aPlik, long long aPozycja) {
   return fseeko(aPlik, static_cast<off_t>(aPozycja), SEEK_SET) == 0 ? 0 : errno;
 }

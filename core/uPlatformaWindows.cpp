@@ -242,9 +242,6 @@ int ZapiszNaDysk(const std::string& aSciezka) {
   return wynik;
 }
 
-// Windows flushes a file at a time.
-bool ZapiszSystemPlikowNaDysk(const std::string&) { return false; }
-
 int UstawPozycjePliku(std::FILE* aPlik, long long aPozycja) {
   return _fseeki64(aPlik, aPozycja, SEEK_SET) == 0 ? 0 : errno;
 }
