@@ -48,9 +48,20 @@ struct TWygenerowane {
 
 class TGenerator {
  public:
-  TGenerator(TUklad aUklad) : fUklad(aUklad) {
-    for (auto& s : fSalda) s = 10000000;  // 100 000,00 zł on each account to start with
+  // aKont own accounts, whose statements come in turn.
+  explicit TGenerator(TUklad aUklad, int aKont = 3)
+      : fUklad(aUklad), fKont(aKont), fSalda(static_cast<std::size_t>(aKont), 10000000),  // 100 000,00 zł each
+        fNaKoncie(static_cast<std::size_t>(aKont)) {}
+
+  // The account numbers (26 digits), and what was generated for each.
+  std::string Rachunek(int aKonto) const {
+    static const char* const rachunki[] = {"61109010140000071219812874", "27114020040000300201355387",
+                                           "12105000861000002201234567"};
+    if (aKonto < 3) return rachunki[aKonto];
+    return Liczba(10 + aKonto % 90) + "10901014" + Liczba(aKonto, 16);
   }
+  const TWygenerowane& NaKoncie(int aKonto) const { return fNaKoncie[static_cast<std::size_t>(aKonto)]; }
+  int Kont() const { return fKont; }
 
   // Writes statements to aPlik until it holds at least aBajtow bytes.
   TWygenerowane Generuj(const std::string& aPlik, long long aBajtow) {
@@ -68,8 +79,6 @@ class TGenerator {
   }
 
  private:
-  static constexpr int KONT = 3;
-
   std::uint64_t Los() {  // splitmix64: the same numbers on every machine
     std::uint64_t z = (fZiarno += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -149,13 +158,12 @@ class TGenerator {
   }
 
   void Wyciag(std::string& b) {
-    const int konto = static_cast<int>(fWynik.wyciagow % KONT);
+    const int konto = static_cast<int>(fWynik.wyciagow % fKont);
+    TWygenerowane& naKoncie = fNaKoncie[static_cast<std::size_t>(konto)];
     const std::string data = Data();
     const long long nr = fWynik.wyciagow % 999 + 1;
-    static const char* const rachunki[KONT] = {"61109010140000071219812874", "27114020040000300201355387",
-                                               "12105000861000002201234567"};
-    const std::string rachunek = rachunki[konto];
-    long long& saldo = fSalda[konto];
+    const std::string rachunek = Rachunek(konto);
+    long long& saldo = fSalda[static_cast<std::size_t>(konto)];
     switch (fUklad) {
       case TUklad::MultiCash:
         b += ":20:MC/" + Liczba(fWynik.wyciagow) + "\r\n:25:PL" + rachunek + "\r\n:28C:" + Liczba(nr) + "/1\r\n";
@@ -179,14 +187,17 @@ class TGenerator {
     for (int i = 0; i < operacji; ++i) {
       const TOperacja o = Operacja();
       (o.kredyt ? fWynik.przychod : fWynik.rozchod) += o.grosze;
+      (o.kredyt ? naKoncie.przychod : naKoncie.rozchod) += o.grosze;
       saldo += o.kredyt ? o.grosze : -o.grosze;
       ++fWynik.operacji;
+      ++naKoncie.operacji;
       Operacja(b, data, o);
     }
     b += Saldo(":62F:", data, saldo);
     if (fUklad == TUklad::BRE) b += Saldo(":64:", data, saldo);
     if (fUklad != TUklad::ING) b += "-\r\n";
     ++fWynik.wyciagow;
+    ++naKoncie.wyciagow;
   }
 
   void Operacja(std::string& b, const std::string& aData, const TOperacja& o) {
@@ -238,8 +249,10 @@ class TGenerator {
   }
 
   TUklad fUklad;
+  int fKont;
   std::uint64_t fZiarno = 15;
-  long long fSalda[KONT];
+  std::vector<long long> fSalda;
+  std::vector<TWygenerowane> fNaKoncie;
   long long fNrOperacji = 0;
   TWygenerowane fWynik;
 };

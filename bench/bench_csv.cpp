@@ -1,6 +1,8 @@
 // Converting a large Bank Millennium CSV file: throughput and peak memory.
 // The CSV engine holds the whole input in memory, so peak memory against the
-// file size is watched as closely as speed.
+// file size is watched as closely as speed. The import file is checked
+// against what was generated (line count, the sums of the amount columns)
+// before its speed counts.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -10,7 +12,9 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/GeneratorMT940.h"
 #include "converters/csv_xml/uPrzepiszDoPlikMillenniumCSV.h"
+#include "core/CSVFile.h"
 #include "core/uStronyKodowe.h"
 #include "core/uUslugi.h"
 
@@ -28,7 +32,8 @@ double SzczytPamieciMB() {
 
 // Written line by line, so that generating the file does not itself raise
 // the process's peak memory.
-long long GenerujPlik(const std::string& aPlik) {
+bench::TWygenerowane GenerujPlik(const std::string& aPlik) {
+  bench::TWygenerowane w;
   std::FILE* f = std::fopen(aPlik.c_str(), "wb");
   if (!f) throw std::runtime_error("nie można utworzyć " + aPlik);
   const std::string naglowek = Utf8NaCp1250(
@@ -40,6 +45,8 @@ long long GenerujPlik(const std::string& aPlik) {
   const std::string opis = Utf8NaCp1250("Tytuł: Faktura VAT nr ");
   for (long long i = 1; rozmiar < ROZMIAR_PLIKU; ++i) {
     const bool kredyt = i % 3 == 0;
+    (kredyt ? w.przychod : w.rozchod) += i * 37 % 1000000;  // grosze
+    ++w.operacji;
     const std::string linia = "\"" + std::to_string(i) + "\",\"2017-05-02\",\"2017-05-02\",\"PRZELEW\",\"2017-05-" +
                               (i % 28 < 9 ? "0" : "") + std::to_string(i % 28 + 1) + "\",\"" +
                               std::to_string(i * 37 % 1000000) + "\",\"PLN\",\"Przelew Elixir\",\"" +
@@ -50,7 +57,8 @@ long long GenerujPlik(const std::string& aPlik) {
     rozmiar += static_cast<long long>(linia.size());
   }
   std::fclose(f);
-  return rozmiar;
+  w.bajtow = rozmiar;
+  return w;
 }
 
 void BM_MillenniumCSV(benchmark::State& state) {
@@ -58,12 +66,23 @@ void BM_MillenniumCSV(benchmark::State& state) {
   fs::create_directories(kat);
   const std::string we = (kat / "wyciag.csv").string();
   const std::string wy = (kat / "wyciag.txt").string();
-  const long long rozmiar = GenerujPlik(we);
+  const bench::TWygenerowane wygenerowane = GenerujPlik(we);
+  const long long rozmiar = wygenerowane.bajtow;
 
   for (auto _ : state) {
-    TWlascicielCichy owner;
-    TPrzepiszDoPlikMillenniumCSV konwerter(owner);
-    benchmark::DoNotOptimize(konwerter.PrzteworzPlik(we, wy, ',', false));
+    bool ok = false;
+    {
+      TWlascicielCichy owner;
+      TPrzepiszDoPlikMillenniumCSV konwerter(owner);
+      ok = konwerter.PrzteworzPlik(we, wy, ',', false);
+    }
+    state.PauseTiming();
+    const std::string blad = ok ? bench::Niezgodnosc(wygenerowane, bench::CzytajImport(wy)) : "konwersja nieudana";
+    state.ResumeTiming();
+    if (!blad.empty()) {
+      state.SkipWithError(blad.c_str());
+      break;
+    }
   }
 
   const double mb = static_cast<double>(rozmiar) / (1024.0 * 1024.0);
@@ -76,8 +95,33 @@ void BM_MillenniumCSV(benchmark::State& state) {
   fs::remove_all(kat);
 }
 
+// The reader alone, every field of every row asked for: the part of every
+// CSV format's conversion that does not depend on its dialect.
+void BM_CzytnikCSV(benchmark::State& state) {
+  const fs::path kat = fs::temp_directory_path() / ("bench_csv_czytnik_" + std::to_string(getpid()));
+  fs::create_directories(kat);
+  const std::string we = (kat / "wyciag.csv").string();
+  const bench::TWygenerowane wygenerowane = GenerujPlik(we);
+  for (auto _ : state) {
+    TCsvFile csv(we, ',', '"', false, false, false);
+    csv.Run();
+    std::size_t pol = 0, bajtow = 0;
+    for (std::size_t r = 0; r < csv.LiczbaWierszy(); ++r)
+      for (std::size_t k = 0; k < 11; ++k, ++pol) bajtow += csv.GetPole(r, k).size();
+    // Every operation row and the header, eleven fields each, nothing lost.
+    if (csv.LiczbaWierszy() != static_cast<std::size_t>(wygenerowane.operacji) + 1 || bajtow == 0) {
+      state.SkipWithError("zła liczba wierszy");
+      break;
+    }
+    benchmark::DoNotOptimize(pol);
+  }
+  state.SetBytesProcessed(state.iterations() * wygenerowane.bajtow);
+  fs::remove_all(kat);
+}
+
 }  // namespace
 
+BENCHMARK(BM_CzytnikCSV)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MillenniumCSV)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -4,7 +4,8 @@
 // checked against what was generated (line count and the sums of the four
 // amount columns) before its speed counts. Prints MB/s (bytes_per_second)
 // and the peak memory of the process during the conversion; memory must not
-// grow with the file.
+// grow with the file. BM_PlikiKont: a file of 1000 accounts converted into
+// one file per account, beside the single-file conversion of the same file.
 //
 // bench_konwersja --generuj UKLAD MB PLIK writes one such file (UKLAD:
 // MultiCash, BRE, ING or BGZ), e.g. to profile a conversion of it.
@@ -15,8 +16,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "bench/GeneratorMT940.h"
@@ -39,13 +42,13 @@ class TKomunikatyCiche : public IKomunikaty {
 // The console program's window: nothing to show, nothing to ask.
 class TOknoCiche : public IOknoPrzebiegu {
  public:
-  explicit TOknoCiche(int aPozycja) : fPozycja(aPozycja) {}
+  explicit TOknoCiche(int aPozycja, bool aWielePlikow = false) : fPozycja(aPozycja), fWielePlikow(aWielePlikow) {}
   bool Przerwij() const override { return false; }
   void KrokPostepu() override {}
   void PostepDo(long long) override {}
   void PrzepuscZdarzenia() override {}
   int WybranaPozycja() const override { return fPozycja; }
-  bool WielePlikowZaznaczone() const override { return false; }
+  bool WielePlikowZaznaczone() const override { return fWielePlikow; }
   bool WybierzPlikFrom() override { return true; }
   bool SprawdzPlikTo() override { return true; }
   void StartPostepu(long long) override {}
@@ -53,6 +56,7 @@ class TOknoCiche : public IOknoPrzebiegu {
 
  private:
   int fPozycja;
+  bool fWielePlikow;
 };
 
 // The process's peak resident memory since the last reset, in MB. The reset
@@ -73,18 +77,17 @@ double SzczytPamieciMB() {
   return static_cast<double>(r.ru_maxrss) / 1024.0;
 }
 
-void BM_KonwersjaMT940(benchmark::State& state, TUklad aUklad) {
-  const fs::path katalog =
-      fs::temp_directory_path() / ("mt940zk-bench-" + std::string(NazwaUkladu(aUklad)) + "-" + std::to_string(getpid()));
-  fs::create_directories(katalog);
-  const std::string wejscie = (katalog / "wyciag.sta").string(), wyjscie = (katalog / "import.txt").string();
-  const TWygenerowane we = TGenerator(aUklad).Generuj(wejscie, state.range(0) << 20);
-
-  TUstawienia ustawienia((katalog / NAZWA_PLIKU_USTAWIEN).string());
-  ustawienia.PlikFrom(wejscie);
-  ustawienia.PlikTo(wyjscie);
+// Console runs of the file aWejscie (what was generated: aWe) into aWyjscie,
+// each checked by aSprawdz (empty when the output is right) before its
+// speed counts.
+void Mierz(benchmark::State& state, const fs::path& aKatalog, const std::string& aWejscie,
+           const std::string& aWyjscie, const TWygenerowane& aWe, TRodzImport aFormat, bool aWielePlikow,
+           const std::function<std::string()>& aSprawdz) {
+  TUstawienia ustawienia((aKatalog / NAZWA_PLIKU_USTAWIEN).string());
+  ustawienia.PlikFrom(aWejscie);
+  ustawienia.PlikTo(aWyjscie);
   ustawienia.IleKopi(0);
-  const int pozycja = FormatOId(FormatUkladu(aUklad))->Pozycja;
+  const int pozycja = FormatOId(aFormat)->Pozycja;
   ustawienia.FormatSave(pozycja);
   TKomunikatyCiche komunikaty;
   UstawKomunikaty(&komunikaty);
@@ -93,29 +96,71 @@ void BM_KonwersjaMT940(benchmark::State& state, TUklad aUklad) {
 
   double szczyt = 0;
   for (auto _ : state) {
-    TOknoCiche okno(pozycja);
+    TOknoCiche okno(pozycja, aWielePlikow);
     ZerujSzczytPamieci();
     const TWynikPrzebiegu wynik = MakeAll(ustawienia, okno, flagi);
     szczyt = std::max(szczyt, SzczytPamieciMB());
     state.PauseTiming();
-    const std::string blad = wynik != TWynikPrzebiegu::Sukces ? "konwersja nieudana lub z raportem"
-                                                             : Niezgodnosc(we, CzytajImport(wyjscie));
+    const std::string blad = wynik != TWynikPrzebiegu::Sukces ? "konwersja nieudana lub z raportem" : aSprawdz();
     state.ResumeTiming();
     if (!blad.empty()) {
       state.SkipWithError(blad.c_str());
       break;
     }
   }
-  state.SetBytesProcessed(state.iterations() * we.bajtow);
-  state.counters["plik_MB"] = static_cast<double>(we.bajtow) / (1 << 20);
-  state.counters["operacji"] = static_cast<double>(we.operacji);
+  state.SetBytesProcessed(state.iterations() * aWe.bajtow);
+  state.counters["plik_MB"] = static_cast<double>(aWe.bajtow) / (1 << 20);
+  state.counters["operacji"] = static_cast<double>(aWe.operacji);
   state.counters["szczyt_pamieci_MB"] = szczyt;
   UstawKomunikaty(nullptr);
-  fs::remove_all(katalog);
+  fs::remove_all(aKatalog);
+}
+
+void BM_KonwersjaMT940(benchmark::State& state, TUklad aUklad) {
+  const fs::path katalog =
+      fs::temp_directory_path() / ("mt940zk-bench-" + std::string(NazwaUkladu(aUklad)) + "-" + std::to_string(getpid()));
+  fs::create_directories(katalog);
+  const std::string wejscie = (katalog / "wyciag.sta").string(), wyjscie = (katalog / "import.txt").string();
+  const TWygenerowane we = TGenerator(aUklad).Generuj(wejscie, state.range(0) << 20);
+  Mierz(state, katalog, wejscie, wyjscie, we, FormatUkladu(aUklad), false,
+        [&] { return Niezgodnosc(we, CzytajImport(wyjscie)); });
+}
+
+// One BRE file of 1000 own accounts, whose statements come in turn, into one
+// file per account (aWielePlikow) or into a single file, to compare the two.
+// Each account's file is checked against what was generated for it.
+void BM_PlikiKont(benchmark::State& state, bool aWielePlikow) {
+  constexpr int KONT = 1000;
+  const fs::path katalog = fs::temp_directory_path() / ("mt940zk-bench-konta-" + std::to_string(getpid()));
+  const fs::path wyniki = katalog / "konta";
+  fs::create_directories(wyniki);
+  const std::string wejscie = (katalog / "wyciag.sta").string();
+  const std::string wyjscie = aWielePlikow ? wyniki.string() : (katalog / "import.txt").string();
+  TGenerator generator(TUklad::BRE, KONT);
+  const TWygenerowane we = generator.Generuj(wejscie, state.range(0) << 20);
+  state.counters["kont"] = KONT;
+  // Checked, the outputs go: each run writes into an empty folder. Replacing
+  // a thousand older files costs the file system far more than one (here
+  // about 0.8 ms a rename over an older file), whatever the program does.
+  Mierz(state, katalog, wejscie, wyjscie, we, riBreBank, aWielePlikow, [&] {
+    std::string blad;
+    if (!aWielePlikow) blad = Niezgodnosc(we, CzytajImport(wyjscie));
+    for (int k = 0; aWielePlikow && blad.empty() && k < KONT; ++k) {
+      blad = Niezgodnosc(generator.NaKoncie(k), CzytajImport((wyniki / (generator.Rachunek(k) + ".txt")).string()));
+      if (!blad.empty()) blad = generator.Rachunek(k) + ": " + blad;
+    }
+    if (blad.empty() && aWielePlikow && std::distance(fs::directory_iterator(wyniki), fs::directory_iterator()) != KONT)
+      blad = "w katalogu są inne pliki niż pliki rachunków";
+    if (!aWielePlikow) fs::remove(wyjscie);
+    for (const auto& plik : fs::directory_iterator(wyniki)) fs::remove(plik.path());
+    return blad;
+  });
 }
 
 }  // namespace
 
+BENCHMARK_CAPTURE(BM_PlikiKont, jeden_plik, false)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_PlikiKont, plik_na_konto, true)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_KonwersjaMT940, MultiCash, TUklad::MultiCash)
     ->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_KonwersjaMT940, BRE, TUklad::BRE)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);

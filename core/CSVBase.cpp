@@ -16,8 +16,7 @@ constexpr std::size_t DLUGOSC_OPISU = 500;
 // The clean-up of the returned texts: S Q for codes, dates and amounts,
 // Q for free texts, Q 500 for the texts the import line limits.
 std::string SQ(std::string aTekst) {
-  std::erase(aTekst, ' ');
-  std::erase(aTekst, '"');
+  std::erase_if(aTekst, [](char c) { return c == ' ' || c == '"'; });
   return aTekst;
 }
 
@@ -57,7 +56,10 @@ bool TCSVBase::PrzteworzPlik(const std::string& APlikFrom, const std::string& aP
 
   // The whole input is read before any output exists.
   bool ok = fCSVFile->Run();
-  if (!fWielePlikow) fPlikTo = std::make_unique<TPlikWyjsciowy>(aPlikTo);
+  if (fWielePlikow)
+    fListaPlikImp.Katalog(aPlikTo);
+  else
+    fPlikTo = std::make_unique<TPlikWyjsciowy>(aPlikTo);
   // On an error the single output file is closed by its destructor (the run
   // deletes it), and in per-account mode nothing is written: a half set of
   // account files in the output folder would be imported as if complete.
@@ -150,31 +152,60 @@ void TCSVBase::CzyscOperacje() {
 }
 
 void TCSVBase::ZapiszOperacje() {
-  fLiniaDoZapisu.clear();
-  TPolaLiniiImp p;
   const TKwota kwota = KorygujKwote(TransCurr(fKwotaOper, "Kwota oper."));
+  TKwota przychod = 0, plnPrzychod = 0, rozchod = 0, plnRozchod = 0;
   if (fStronaOper == wmDebet) {
-    p.Rozchod = kwota;
-    p.PlnRozchod = WalutaPLN() ? kwota : 0;
+    rozchod = kwota;
+    plnRozchod = WalutaPLN() ? kwota : 0;
   } else {
-    p.Przychod = kwota;
-    p.PlnPrzychod = WalutaPLN() ? kwota : 0;
+    przychod = kwota;
+    plnPrzychod = WalutaPLN() ? kwota : 0;
   }
-  p.Kurs = TransCurr(fKursOper, "Kurs oper.");
-  p.DataOd = TransDate(fDataOd, "Data od");
-  p.DataDo = TransDate(fDataDo, "Data zamknięcia");
-  p.NumerWyciagu = TransInt(fNrWyciagu, "Numer wyciągu");
-  p.DataOperacji = TransDate(fDataOper, "Data oper.");
-  p.NrOperacji = TransInt(fLp, "Nr oper.");
-  p.KodBanku = fNrBankuWlasciciela;
-  p.OpisOperacji = fOpisOper;
-  p.Kontrahent = fNazwaKontrah;
-  p.AdresKontrah = fAdresKontrah;
-  p.KontoKontrah = fKontoOd;
-  p.DodOpis = fDodInfo;
+  const TKwota kurs = TransCurr(fKursOper, "Kurs oper.");
+  const std::string& wyciag = PolaWyciagu();
+  const TData dataOper = TransDate(fDataOper, "Data oper.");
+  const int lp = TransInt(fLp, "Nr oper.");
 
-  fLiniaDoZapisu = PrzygotujLinie(FormatujLinieImp(p));
+  TBudowaLinii(fLiniaDoZapisu)
+      .Pola(wyciag, 3)  // Data od, Data do, Numer wyciągu
+      .Puste(2)         // Numer dod., Opis wyciągu
+      .Tekst(fNrBankuWlasciciela)
+      .Puste()    // Def. dok.
+      .Liczba(0)  // Typ kontrah.
+      .Tekst(fOpisOper)
+      .Kwota(przychod)
+      .Kwota(plnPrzychod)
+      .Kwota(rozchod)
+      .Kwota(plnRozchod)
+      .Kwota(kurs)
+      .Data(dataOper)
+      .Liczba(lp)
+      .Tekst(fNazwaKontrah)
+      .Tekst(fAdresKontrah)
+      .Puste()  // NIP kontrah.
+      .Tekst(fKontoOd)
+      .Puste()  // Konto wirt. kontrah.
+      .Tekst(fDodInfo)
+      .Puste(4);  // Nr dok. spłacanych ... Kod SWIFT
+  PrzygotujLinie(fLiniaDoZapisu);
   PrzekazLinieImportu(fLiniaDoZapisu, fWielePlikow, fListaPlikImp, fNrKontaWlasciciela, fPlikTo.get());
+}
+
+// The statement's fields of the line, converted and written once for all
+// the rows of a statement (the date hook is a function of its text). A
+// value that did not convert is converted, and reported, on every row again.
+const std::string& TCSVBase::PolaWyciagu() {
+  TPolaWyciagu& w = fPolaWyciagu;
+  if (w.dobre && w.dataOd == fDataOd && w.dataDo == fDataDo && w.nrWyciagu == fNrWyciagu) return w.tekst;
+  const auto dataOd = Data(fDataOd, "Data od");
+  const auto dataDo = Data(fDataDo, "Data zamknięcia");
+  const auto nr = Liczba(fNrWyciagu, "Numer wyciągu");
+  w.dobre = dataOd && dataDo && nr;
+  w.dataOd = fDataOd;
+  w.dataDo = fDataDo;
+  w.nrWyciagu = fNrWyciagu;
+  TBudowaLinii(w.tekst).Data(dataOd.value_or(TData{})).Data(dataDo.value_or(TData{})).Liczba(nr.value_or(0));
+  return w.tekst;
 }
 
 void TCSVBase::RaportujBlad(const char* aRodzaj, const std::string& aOpis) {
@@ -185,24 +216,33 @@ void TCSVBase::RaportujBlad(const char* aRodzaj, const std::string& aOpis) {
 }
 
 TKwota TCSVBase::TransCurr(const std::string& aTekst, const std::string& aOpis) {
-  const auto kwota = ParsujKwote(ZamienTekst(".", ",", aTekst));
+  // Most amounts carry no point: nothing to replace, nothing to copy.
+  const auto kwota =
+      aTekst.find('.') == std::string::npos ? ParsujKwote(aTekst) : ParsujKwote(ZamienTekst(".", ",", aTekst));
   if (kwota) return *kwota;
   RaportujBlad("liczby zmiennoprzecinkowej", aOpis);
   return 0;
 }
 
 TData TCSVBase::TransDate(const std::string& aTekst, const std::string& aOpis) {
-  const auto data = ParsujDateRMD(PrzygotujDate(aTekst));
-  if (data) return *data;
-  RaportujBlad("daty", aOpis);
-  return TData{};
+  return Data(aTekst, aOpis).value_or(TData{});
 }
 
 int TCSVBase::TransInt(const std::string& aTekst, const std::string& aOpis) {
+  return Liczba(aTekst, aOpis).value_or(0);
+}
+
+std::optional<TData> TCSVBase::Data(const std::string& aTekst, const std::string& aOpis) {
+  const auto data = ParsujDateRMD(PrzygotujDate(aTekst));
+  if (!data) RaportujBlad("daty", aOpis);
+  return data;
+}
+
+std::optional<int> TCSVBase::Liczba(const std::string& aTekst, const std::string& aOpis) {
   const auto liczba = ParsujLiczbe(aTekst);
   if (liczba && *liczba >= INT32_MIN && *liczba <= INT32_MAX) return static_cast<int>(*liczba);
   RaportujBlad("liczby całkowitej", aOpis);
-  return 0;
+  return std::nullopt;
 }
 
 std::string TCSVBase::PobierzPole(int aWiersz, int aKolumna) const {
@@ -241,7 +281,7 @@ std::string TCSVBase::PobierzLp(int) { return {}; }
 TKwota TCSVBase::KorygujKwote(TKwota aKwota) { return aKwota; }
 std::string TCSVBase::PobierzDodInfo(int) { return {}; }
 std::string TCSVBase::PrzygotujDate(const std::string& aData) { return aData; }
-std::string TCSVBase::PrzygotujLinie(const std::string& aLinia) { return aLinia; }
+void TCSVBase::PrzygotujLinie(std::string&) {}
 bool TCSVBase::CzyNaglowekDodatkowy(int) { return false; }
 void TCSVBase::CzytajNaglowekDodatkowy(int) {}
 void TCSVBase::CzytajStopke(int) {}

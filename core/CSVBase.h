@@ -7,6 +7,7 @@
 // line per operation row, into one file or one file per own account.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/CSVFile.h"
@@ -66,7 +67,8 @@ class TCSVBase {
   virtual TKwota KorygujKwote(TKwota aKwota);
   virtual std::string PobierzDodInfo(int aWiersz);
   virtual std::string PrzygotujDate(const std::string& aData);
-  virtual std::string PrzygotujLinie(const std::string& aLinia);
+  // Rewrites the finished import line where it stands.
+  virtual void PrzygotujLinie(std::string& aLinia);
   virtual bool CzyNaglowek(int aWiersz) = 0;
   virtual bool CzyOperacja(int aWiersz) = 0;
   virtual bool CzyStopka(int aWiersz) = 0;
@@ -115,4 +117,13 @@ class TCSVBase {
 
  private:
   void RaportujBlad(const char* aRodzaj, const std::string& aOpis);
+  // TransDate and TransInt, telling a value that did not convert.
+  std::optional<TData> Data(const std::string& aTekst, const std::string& aOpis);
+  std::optional<int> Liczba(const std::string& aTekst, const std::string& aOpis);
+  const std::string& PolaWyciagu();
+  struct TPolaWyciagu {
+    std::string dataOd, dataDo, nrWyciagu;  // what the text was made of
+    std::string tekst;
+    bool dobre = false;
+  } fPolaWyciagu;
 };

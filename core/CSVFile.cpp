@@ -10,6 +10,7 @@
 #include "core/uPlatforma.h"
 #include "core/uPliki.h"
 #include "core/uStronyKodowe.h"
+#include "core/uSzukajZnaku.h"
 
 namespace {
 constexpr std::size_t CO_ILE_WIERSZY = 16;
@@ -31,7 +32,8 @@ bool TCsvFile::Run() {
   fOstatniBezKonca = false;
   fKolumnyOstatniego = 0;
   fWierszUcietegoPola = static_cast<std::size_t>(-1);
-  fKursorWiersz = fKursorPoz = 0;
+  fKursorWiersz = static_cast<std::size_t>(-1);  // none looked at yet
+  fKursorPoz = fKursorKoniec = 0;
   fDzielony = static_cast<std::size_t>(-1);
   fPola.clear();
 
@@ -42,13 +44,23 @@ bool TCsvFile::Run() {
   if (KatalogIstnieje(fSciezkaPlik)) nieMozna(EISDIR);
   std::FILE* plik = OtworzPlikSystemowy(fSciezkaPlik, "rb");
   if (!plik) nieMozna(errno);
-  // One block for the whole file, and one byte more for the end of the last row.
+  // The blocks go straight into the text: a stdio buffer or a block of our
+  // own would only copy them once more.
+  std::setvbuf(plik, nullptr, _IONBF, 0);
+  // One block the size of the file, one byte more to see its end (and for
+  // the end of the last row); a file that grows meanwhile, or tells no
+  // size, gets a larger one.
   std::error_code ec;
   const auto rozmiar = std::filesystem::file_size(SciezkaFs(fSciezkaPlik), ec);
-  if (!ec) fTekst.reserve(static_cast<std::size_t>(rozmiar) + 1);
-  std::vector<char> bufor(1 << 16);
-  std::size_t ile = 0;
-  while ((ile = std::fread(bufor.data(), 1, bufor.size(), plik)) > 0) fTekst.append(bufor.data(), ile);
+  std::size_t n = 0;
+  fTekst.resize((ec ? 0 : static_cast<std::size_t>(rozmiar)) + 1);
+  for (;;) {
+    if (n == fTekst.size()) fTekst.resize(std::max<std::size_t>(2 * fTekst.size(), 1 << 16));
+    const std::size_t ile = std::fread(fTekst.data() + n, 1, fTekst.size() - n, plik);
+    if (ile == 0) break;
+    n += ile;
+  }
+  fTekst.resize(n);
   const bool blad = std::ferror(plik) != 0;
   std::fclose(plik);
   if (blad) throw EBlad("Błąd odczytu pliku: " + fSciezkaPlik);
@@ -56,14 +68,13 @@ bool TCsvFile::Run() {
   // Each line is brought to its final text where it lies and moved to the
   // end of the rows before it, followed by "\n". No step makes a line
   // longer, so the rows never overtake the text still to be read.
-  const std::size_t n = fTekst.size();
-  fTekst.push_back('\0');
+  fTekst.resize(n + 1);
   char* t = fTekst.data();
+  t[n] = '\0';
   std::size_t r = 0, w = 0;
   bool pierwsza = true;
   while (r < n) {
-    std::size_t e = r;
-    while (e < n && t[e] != '\r' && t[e] != '\n') ++e;
+    const std::size_t e = static_cast<std::size_t>(ZnajdzKoniecLinii(t + r, t + n) - t);
     const bool maKoniec = e < n;
     std::size_t dalej = e;
     if (maKoniec) {
@@ -87,6 +98,16 @@ bool TCsvFile::Run() {
   }
   fTekst.resize(w);
   return true;
+}
+
+void TCsvFile::TBlok::resize(std::size_t aIle) {
+  if (aIle > fPojemnosc) {
+    auto nowe = std::make_unique_for_overwrite<char[]>(aIle);
+    if (fRozmiar > 0) std::memcpy(nowe.get(), fDane.get(), fRozmiar);
+    fDane = std::move(nowe);
+    fPojemnosc = aIle;
+  }
+  fRozmiar = aIle;
 }
 
 std::size_t TCsvFile::PrzetworzLinie(char* aLinia, std::size_t aDlugosc, bool aPierwsza) const {
@@ -132,37 +153,47 @@ void TCsvFile::ChronSeparatory(char* aLinia, std::size_t aDlugosc) const {
   // its decimal mark as a point) and a point a comma. Any other separator
   // stays in its quoted value: the split passes over it.
   if (fSep != ',' && fSep != '.') return;
-  const std::size_t wParach = ZnakiWParach(std::string_view(aLinia, aDlugosc));
-  if (wParach == 0) return;
   const char zamiennik = fSep == ',' ? '.' : ',';
-  bool wewnatrz = false;
-  std::size_t widziane = 0;
-  for (std::size_t i = 0; i < aDlugosc; ++i) {
-    char& c = aLinia[i];
-    if (c == fZnakTxt) {
-      if (++widziane > wParach) break;
-      wewnatrz = !wewnatrz;
-    } else if (wewnatrz && c == fSep) {
-      c = zamiennik;
-    }
+  // From one quote character to the next: a last one without its partner
+  // opens nothing.
+  const char* const koniec = aLinia + aDlugosc;
+  for (const char* p = aLinia;;) {
+    const char* const otwarcie = ZnajdzZnak(p, koniec, fZnakTxt);
+    if (otwarcie == koniec) return;
+    const char* const zamkniecie = ZnajdzZnak(otwarcie + 1, koniec, fZnakTxt);
+    if (zamkniecie == koniec) return;
+    for (const char* c = otwarcie + 1; (c = ZnajdzZnak(c, zamkniecie, fSep)) != zamkniecie; ++c)
+      aLinia[c - aLinia] = zamiennik;
+    p = zamkniecie + 1;
   }
 }
 
 std::string_view TCsvFile::Wiersz(std::size_t aNr) const {
-  // Rows are mostly read one after another: from the last one looked at,
-  // else from the nearest row whose start is kept.
+  // Rows are mostly read one after another: from the last one looked at
+  // (the next one begins behind its end), else from the nearest row whose
+  // start is kept.
   const std::size_t znany = aNr / CO_ILE_WIERSZY * CO_ILE_WIERSZY;
-  std::size_t nr = znany, poz = fCoSzesnasty[aNr / CO_ILE_WIERSZY];
+  const char* t = fTekst.data();
+  const auto koniecOd = [&](std::size_t aPoz) {
+    return static_cast<std::size_t>(static_cast<const char*>(std::memchr(t + aPoz, '\n', fTekst.size() - aPoz)) - t);
+  };
+  std::size_t nr = znany, poz = fCoSzesnasty[aNr / CO_ILE_WIERSZY], koniec = 0;
+  bool znanyKoniec = false;
   if (fKursorWiersz <= aNr && fKursorWiersz >= znany) {
     nr = fKursorWiersz;
     poz = fKursorPoz;
+    koniec = fKursorKoniec;
+    znanyKoniec = true;
   }
-  const char* t = fTekst.data();
-  for (; nr < aNr; ++nr) poz = static_cast<std::size_t>(static_cast<const char*>(std::memchr(t + poz, '\n', fTekst.size() - poz)) - t) + 1;
+  for (; nr < aNr; ++nr) {
+    poz = (znanyKoniec ? koniec : koniecOd(poz)) + 1;
+    znanyKoniec = false;
+  }
+  if (!znanyKoniec) koniec = koniecOd(poz);
   fKursorWiersz = aNr;
   fKursorPoz = poz;
-  const auto* koniec = static_cast<const char*>(std::memchr(t + poz, '\n', fTekst.size() - poz));
-  return std::string_view(t + poz, static_cast<std::size_t>(koniec - (t + poz)));
+  fKursorKoniec = koniec;
+  return std::string_view(t + poz, koniec - poz);
 }
 
 void TCsvFile::PodzielDo(std::size_t aNr, std::size_t aPole) const {
@@ -182,8 +213,7 @@ void TCsvFile::PodzielDo(std::size_t aNr, std::size_t aPole) const {
     const std::size_t od = fStan.poz;
     std::size_t i = od;
     if (fStan.wParach == 0) {
-      const std::size_t p = t.find(fSep, od);
-      i = p == std::string_view::npos ? t.size() : p;
+      i = static_cast<std::size_t>(ZnajdzZnak(t.data() + od, t.data() + t.size(), fSep) - t.data());
     } else {
       for (; i < t.size(); ++i) {
         const char c = t[i];

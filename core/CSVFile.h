@@ -10,6 +10,7 @@
 // A file of any content costs little more memory than its own size.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,7 +92,21 @@ class TCsvFile {
   TKolumnaZnakow fZnakiZ = kzCp1250;
 
   // The rows' texts, each followed by "\n", one after another.
-  std::string fTekst;
+  // A block that is not cleared before the file is read into it.
+  class TBlok {
+   public:
+    char* data() { return fDane.get(); }
+    const char* data() const { return fDane.get(); }
+    std::size_t size() const { return fRozmiar; }
+    void clear() { fRozmiar = 0; }
+    // aIle bytes, those held kept; more room only when it is needed.
+    void resize(std::size_t aIle);
+
+   private:
+    std::unique_ptr<char[]> fDane;
+    std::size_t fRozmiar = 0, fPojemnosc = 0;
+  };
+  TBlok fTekst;
   std::size_t fLiczbaWierszy = 0;
   // Where every 16th row begins; the rows between are found from there.
   std::vector<std::size_t> fCoSzesnasty;
@@ -100,8 +115,8 @@ class TCsvFile {
   std::size_t fMaksPole = 0;
   mutable std::size_t fWierszUcietegoPola = static_cast<std::size_t>(-1);
 
-  // The row last looked at: where it begins, and its fields split so far.
-  mutable std::size_t fKursorWiersz = 0, fKursorPoz = 0;
+  // The row last looked at: where it begins and ends, and its fields split so far.
+  mutable std::size_t fKursorWiersz = static_cast<std::size_t>(-1), fKursorPoz = 0, fKursorKoniec = 0;
   mutable std::size_t fDzielony = static_cast<std::size_t>(-1);
   mutable std::string_view fTekstDzielonego;
   mutable std::vector<std::string_view> fPola;

@@ -156,7 +156,10 @@ bool TmMT940Base::PlikiOk(const std::string& APlikOd, const std::string& APlikDo
 
 bool TmMT940Base::PrzetworzPlik(TCzytnikLinii& aWejscie, const std::string& aWyjscie, bool aWielePlikow) {
   fWielePlikow = aWielePlikow;
-  if (!fWielePlikow) fPlikTo = std::make_unique<TPlikWyjsciowy>(aWyjscie);
+  if (fWielePlikow)
+    fListaPlikImp.Katalog(aWyjscie);
+  else
+    fPlikTo = std::make_unique<TPlikWyjsciowy>(aWyjscie);
 
   bool wynik = true;
   bool bladZapisu = false;

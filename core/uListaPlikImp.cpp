@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
@@ -144,10 +145,91 @@ void PrzekazLinieImportu(std::string& aLinia, bool aWielePlikow, TListaPlikImp& 
     aPlik->PiszLinie(aLinia);
 }
 
+// The spill file of a list of per-account files: what did not fit in
+// memory, appended in large blocks, read back file by file when the files
+// are written. It is a private temporary file in the output folder and goes
+// away with the list.
+class TZrzutPlikow {
+ public:
+  explicit TZrzutPlikow(const std::string& aKatalog) : fKatalog(aKatalog.empty() ? std::string(".") : aKatalog) {
+    if (!KatalogIstnieje(fKatalog))
+      throw EBladZapisu("Katalog wynikowy \"" + aKatalog + "\" nie istnieje. Pliki rachunków nie zostały zapisane.");
+    fPlik = UtworzPlikTymczasowy(fKatalog, fSciezka);
+    if (!fPlik) Blad(errno);
+    // The blocks go straight to the file: a stdio buffer would only copy them once more.
+    std::setvbuf(fPlik, nullptr, _IONBF, 0);
+    fBlok.reserve(ROZMIAR_BLOKU);
+  }
+  ~TZrzutPlikow() {
+    if (fPlik) std::fclose(fPlik);
+    if (fCzytany) std::fclose(fCzytany);
+    std::error_code ec;
+    if (!fSciezka.empty()) std::filesystem::remove(SciezkaFs(fSciezka), ec);
+  }
+  TZrzutPlikow(const TZrzutPlikow&) = delete;
+  TZrzutPlikow& operator=(const TZrzutPlikow&) = delete;
+
+  // Appends the text; returns where it begins in the file.
+  long long Dopisz(std::string_view aTekst) {
+    const long long od = fRozmiar;
+    fRozmiar += static_cast<long long>(aTekst.size());
+    if (fBlok.size() + aTekst.size() > ROZMIAR_BLOKU) Oproznij();
+    if (aTekst.size() >= ROZMIAR_BLOKU) {
+      Zapisz(aTekst);
+    } else {
+      fBlok.insert(fBlok.end(), aTekst.begin(), aTekst.end());
+    }
+    return od;
+  }
+
+  // Copies aDlugosc bytes from aOd on to the output file.
+  void Przepisz(long long aOd, std::size_t aDlugosc, TPlikWyjsciowy& aWyjscie) {
+    Oproznij();
+    if (!fCzytany) {
+      fCzytany = OtworzPlikSystemowy(fSciezka, "rb");
+      if (!fCzytany) throw EBlad("Nie można otworzyć pliku: " + fSciezka + "\r\n" + OpisBleduSystemu(errno));
+      std::setvbuf(fCzytany, nullptr, _IONBF, 0);
+      fOdczyt.resize(ROZMIAR_BLOKU);
+    }
+    if (UstawPozycjePliku(fCzytany, aOd) != 0) throw EBlad("Błąd odczytu pliku: " + fSciezka);
+    while (aDlugosc > 0) {
+      const std::size_t ile = std::min(aDlugosc, fOdczyt.size());
+      if (std::fread(fOdczyt.data(), 1, ile, fCzytany) != ile) throw EBlad("Błąd odczytu pliku: " + fSciezka);
+      aWyjscie.Pisz(std::string_view(fOdczyt.data(), ile));
+      aDlugosc -= ile;
+    }
+  }
+
+ private:
+  static constexpr std::size_t ROZMIAR_BLOKU = 1u << 20;
+
+  void Oproznij() {
+    if (fBlok.empty()) return;
+    Zapisz(std::string_view(fBlok.data(), fBlok.size()));
+    fBlok.clear();
+  }
+  void Zapisz(std::string_view aTekst) {
+    if (std::fwrite(aTekst.data(), 1, aTekst.size(), fPlik) != aTekst.size()) Blad(errno != 0 ? errno : EIO);
+  }
+  [[noreturn]] void Blad(int aKod) {
+    throw EBladZapisu("Błąd zapisu plików rachunków w katalogu: " + fKatalog + "\r\n" + OpisBleduSystemu(aKod));
+  }
+
+  std::string fKatalog, fSciezka;
+  std::FILE* fPlik = nullptr;
+  std::FILE* fCzytany = nullptr;
+  std::vector<char> fBlok, fOdczyt;
+  long long fRozmiar = 0;
+};
+
 TPlikImp::TPlikImp(std::string aNazwaPlik, std::string aExt)
     : fNazwaPlik(std::move(aNazwaPlik)), fExt(std::move(aExt)) {}
 
-void TPlikImp::Dodaj(std::string aLinnia) { fListaLinni.push_back(std::move(aLinnia)); }
+void TPlikImp::Dodaj(std::string_view aLinnia) {
+  fBufor.append(aLinnia);
+  fBufor.append("\r\n", 2);
+  ++fLinii;
+}
 
 namespace {
 
@@ -168,21 +250,52 @@ std::string Skrot(const std::string& aKonto) {
 
 void TPlikImp::ZapiszWKat(const std::string& aKat) const {
   SprawdzNazwePlikuKonta(fNazwaPlik);
-  ZapiszLinie(SciezkaPlikuKonta(aKat, *this), fListaLinni);
+  TPlikWyjsciowy plik(SciezkaPlikuKonta(aKat, *this));
+  for (const TOdcinek& o : fOdcinki) fZrzut->Przepisz(o.od, o.dlugosc, plik);
+  plik.Pisz(fBufor);
+  plik.Zamknij();
 }
 
 TListaPlikImp::TListaPlikImp() : fExt("txt") {}
 
-void TListaPlikImp::Dodaj(const std::string& aNazwaPlik, std::string aLinia) {
+TListaPlikImp::~TListaPlikImp() = default;
+
+void TListaPlikImp::Dodaj(const std::string& aNazwaPlik, std::string_view aLinia) {
   ++fLinii;
-  for (auto& plik : fListaPlik) {
-    if (plik->NazwaPlik() == aNazwaPlik) {
-      plik->Dodaj(std::move(aLinia));
-      return;
-    }
+  auto [miejsce, nowy] = fWgNazwy.try_emplace(aNazwaPlik, nullptr);
+  if (nowy) {
+    fListaPlik.push_back(std::make_unique<TPlikImp>(aNazwaPlik, fExt));
+    miejsce->second = fListaPlik.back().get();
   }
-  fListaPlik.push_back(std::make_unique<TPlikImp>(aNazwaPlik, fExt));
-  fListaPlik.back()->Dodaj(std::move(aLinia));
+  std::string& bufor = miejsce->second->fBufor;
+  const std::size_t przed = bufor.capacity();
+  miejsce->second->Dodaj(aLinia);
+  fWBuforach += bufor.capacity() - przed;
+  if (fWBuforach > fBudzet) Zrzuc();
+}
+
+// The largest buffers go to the spill file until half of the budget is
+// free: few, long pieces per file, whatever order the accounts come in.
+void TListaPlikImp::Zrzuc() {
+  if (!fZrzut) fZrzut = std::make_unique<TZrzutPlikow>(fKatalog);
+  std::vector<TPlikImp*> pliki;
+  for (const auto& p : fListaPlik)
+    if (!p->fBufor.empty()) pliki.push_back(p.get());
+  std::sort(pliki.begin(), pliki.end(),
+            [](const TPlikImp* a, const TPlikImp* b) { return a->fBufor.capacity() > b->fBufor.capacity(); });
+  for (TPlikImp* p : pliki) {
+    if (fWBuforach <= fBudzet / 2) break;
+    const long long od = fZrzut->Dopisz(p->fBufor);
+    // A piece right behind the file's last one lengthens it.
+    if (!p->fOdcinki.empty() && p->fOdcinki.back().od + static_cast<long long>(p->fOdcinki.back().dlugosc) == od)
+      p->fOdcinki.back().dlugosc += p->fBufor.size();
+    else
+      p->fOdcinki.push_back({od, p->fBufor.size()});
+    p->fZrzut = fZrzut.get();
+    const std::size_t przed = p->fBufor.capacity();
+    std::string().swap(p->fBufor);
+    fWBuforach -= przed - p->fBufor.capacity();
+  }
 }
 
 void TListaPlikImp::Zapisz(const std::string& aKat) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/uData.h"
@@ -114,11 +115,15 @@ class TBudowaLinii {
 // Removes every apostrophe: the accounting program's import does not take it.
 void UsunApostrofy(std::string& aLinia);
 
-// One per-account output file held in memory.
+class TZrzutPlikow;
+
+// One per-account output file. Its lines wait in memory, and the part that
+// did not fit in its list's memory budget waits in the list's spill file,
+// until the file is written.
 class TPlikImp {
  public:
   TPlikImp(std::string aNazwaPlik, std::string aExt);
-  void Dodaj(std::string aLinnia);
+  void Dodaj(std::string_view aLinnia);
   // Writes the file into the folder aKat; throws EBlad.
   void ZapiszWKat(const std::string& aKat) const;
 
@@ -126,20 +131,43 @@ class TPlikImp {
   void NazwaPlik(std::string aNazwa) { fNazwaPlik = std::move(aNazwa); }
   const std::string& Ext() const { return fExt; }
   void Ext(std::string aExt) { fExt = std::move(aExt); }
-  const std::vector<std::string>& Linie() const { return fListaLinni; }
+  long long Linii() const { return fLinii; }
 
  private:
+  friend class TListaPlikImp;
   std::string fNazwaPlik;  // the account number, as the engine holds it
   std::string fExt;
-  std::vector<std::string> fListaLinni;
+  // The lines not spilled yet, each followed by CR LF.
+  std::string fBufor;
+  // Where the spilled lines stand in the spill file, in their order.
+  struct TOdcinek {
+    long long od;
+    std::size_t dlugosc;
+  };
+  std::vector<TOdcinek> fOdcinki;
+  TZrzutPlikow* fZrzut = nullptr;
+  long long fLinii = 0;
 };
 
 // The per-account files of one conversion, in the order their account first
-// appeared.
+// appeared. The lines of all files together take at most a fixed amount of
+// memory: beyond it the largest buffers go to one spill file, a private
+// temporary file in the output folder, so that a thousand accounts need
+// neither a thousand open files nor the whole output in memory.
 class TListaPlikImp {
  public:
+  // Memory the buffered lines of all files may take.
+  static constexpr std::size_t BUDZET_PAMIECI = 8u << 20;
+
   TListaPlikImp();
-  void Dodaj(const std::string& aNazwaPlik, std::string aLinia);
+  ~TListaPlikImp();
+  TListaPlikImp(const TListaPlikImp&) = delete;
+  TListaPlikImp& operator=(const TListaPlikImp&) = delete;
+  // The folder the files will be written to: the spill file goes there (the
+  // current folder when none is given).
+  void Katalog(std::string aKat) { fKatalog = std::move(aKat); }
+  void Budzet(std::size_t aBajtow) { fBudzet = aBajtow; }
+  void Dodaj(const std::string& aNazwaPlik, std::string_view aLinia);
   // Writes every file into the existing folder aKat; throws EBlad when the
   // folder is missing or a name cannot be a file there (nothing written), or
   // on the first file that fails. Inside a run the files take their names
@@ -149,9 +177,15 @@ class TListaPlikImp {
   long long Linii() const { return fLinii; }
 
  private:
+  void Zrzuc();
   std::vector<std::unique_ptr<TPlikImp>> fListaPlik;
+  std::unordered_map<std::string, TPlikImp*> fWgNazwy;
   long long fLinii = 0;
   std::string fExt;
+  std::string fKatalog;
+  std::size_t fBudzet = BUDZET_PAMIECI;
+  std::size_t fWBuforach = 0;  // memory the files' buffers hold
+  std::unique_ptr<TZrzutPlikow> fZrzut;
 };
 
 class TPlikWyjsciowy;

@@ -2,9 +2,13 @@
 
 #include "core/uPlatforma.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <random>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -30,6 +34,37 @@ bool JestNazwaTymczasowa(const std::string& aNazwa) {
   const std::string p = PRZEDROSTEK_TYMCZASOWY, k = PRZYROSTEK_TYMCZASOWY;
   return aNazwa.size() > p.size() + k.size() && aNazwa.compare(0, p.size(), p) == 0 &&
          aNazwa.compare(aNazwa.size() - k.size(), k.size(), k) == 0;
+}
+
+int ZapiszPlikiNaDysk(const std::vector<std::string>& aPliki, std::size_t& aKtory) {
+  // Each sync waits for the device, and the file system joins the waits of
+  // syncs that come together: a thousand account files synced one after
+  // another took seconds, side by side a small part of one.
+  constexpr std::size_t WATKOW = 16;
+  std::atomic<std::size_t> nastepny{0};
+  std::mutex straznik;
+  int kod = 0;
+  aKtory = 0;
+  const auto synchronizuj = [&] {
+    for (std::size_t i; (i = nastepny++) < aPliki.size();) {
+      if (const int blad = ZapiszNaDysk(aPliki[i])) {
+        const std::lock_guard<std::mutex> blokada(straznik);
+        if (kod == 0 || i < aKtory) {
+          kod = blad;
+          aKtory = i;
+        }
+      }
+    }
+  };
+  std::vector<std::thread> watki;
+  try {
+    while (watki.size() + 1 < std::min(aPliki.size(), WATKOW)) watki.emplace_back(synchronizuj);
+  } catch (const std::system_error&) {
+    // Fewer helpers: the files are synced all the same.
+  }
+  synchronizuj();
+  for (auto& w : watki) w.join();
+  return kod;
 }
 
 std::FILE* UtworzPlikTymczasowy(const std::string& aKatalog, std::string& aSciezka) {

@@ -51,11 +51,19 @@ bool NazwaPlikuDozwolona(std::string_view aNazwa);
 // fails when the name is taken). nullptr with errno set on failure.
 std::FILE* OtworzPlikSystemowy(const std::string& aSciezka, const char* aTryb);
 
+// Moves the file's position to byte aPozycja, also beyond 2 GB. 0, or the
+// error code.
+int UstawPozycjePliku(std::FILE* aPlik, long long aPozycja);
+
 // Writes the file's buffers out and waits until the device holds them, so
 // that a power loss after the return cannot take them. 0, or the error code.
 int ZapiszNaDysk(std::FILE* aPlik);
 // The same for a file given by name (one written by other means).
 int ZapiszNaDysk(const std::string& aSciezka);
+// The same for the closed files aPliki, side by side, which costs far less
+// than one wait after another. 0, or the error code of the first file (in
+// their order) that failed; aKtory then gets its index.
+int ZapiszPlikiNaDysk(const std::vector<std::string>& aPliki, std::size_t& aKtory);
 // Keeps the folder's own changes (a new name, a rename) on disk. Failures
 // are not reported: some file systems cannot sync a folder at all.
 void ZapiszKatalogNaDysk(const std::string& aKatalog);

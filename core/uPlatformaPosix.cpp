@@ -68,6 +68,10 @@ int ZapiszNaDysk(const std::string& aSciezka) {
   return wynik;
 }
 
+int UstawPozycjePliku(std::FILE* aPlik, long long aPozycja) {
+  return fseeko(aPlik, static_cast<off_t>(aPozycja), SEEK_SET) == 0 ? 0 : errno;
+}
+
 void ZapiszKatalogNaDysk(const std::string& aKatalog) {
   const int fd = open(aKatalog.empty() ? "." : aKatalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;

@@ -242,6 +242,10 @@ int ZapiszNaDysk(const std::string& aSciezka) {
   return wynik;
 }
 
+int UstawPozycjePliku(std::FILE* aPlik, long long aPozycja) {
+  return _fseeki64(aPlik, aPozycja, SEEK_SET) == 0 ? 0 : errno;
+}
+
 // NTFS keeps its folders in its journal, and renames are written through.
 void ZapiszKatalogNaDysk(const std::string&) {}
 

@@ -220,14 +220,17 @@ void TPlikWyjsciowy::Zamknij() {
     Odrzuc();
     return;
   }
-  if (kod == 0) kod = ZapiszNaDysk(plik);
+  // An output the run commits goes to disk with the run's other outputs,
+  // all in one wait, before any of them takes its name.
+  const bool zPrzebiegiem = fZapis == TZapis::ZPrzebiegiem && gWyniki && !fTymczasowy.empty();
+  if (kod == 0) kod = zPrzebiegiem ? (std::fflush(plik) == 0 ? 0 : errno) : ZapiszNaDysk(plik);
   if (std::fclose(plik) != 0 && kod == 0) kod = errno;
   if (kod != 0) {
     Odrzuc();
     Blad(kod);
   }
   if (fTymczasowy.empty()) return;  // a device, written in place
-  if (fZapis == TZapis::ZPrzebiegiem && gWyniki) {
+  if (zPrzebiegiem) {
     gWyniki->fOczekujace.push_back({fTymczasowy, fDocelowy, fNazwa});
     fTymczasowy.clear();
     return;
@@ -251,18 +254,27 @@ TWynikiDoZatwierdzenia::~TWynikiDoZatwierdzenia() {
 }
 
 void TWynikiDoZatwierdzenia::Zatwierdz() {
+  // Every output is on disk before the first one takes its name.
+  std::vector<std::string> tymczasowe;
+  for (const auto& o : fOczekujace) tymczasowe.push_back(o.tymczasowy);
+  std::size_t ktory = 0;
+  if (const int blad = ZapiszPlikiNaDysk(tymczasowe, ktory))
+    throw EBladZapisu("Błąd zapisu pliku: " + fOczekujace[ktory].nazwa + "\r\n" + OpisBleduSystemu(blad));
   std::vector<std::string> katalogi;
-  while (!fOczekujace.empty()) {
-    const TOczekujacy o = fOczekujace.front();
-    fOczekujace.erase(fOczekujace.begin());
+  for (std::size_t i = 0; i < fOczekujace.size(); ++i) {
+    const TOczekujacy& o = fOczekujace[i];
     if (const int blad = ZamienPlik(o.tymczasowy, o.docelowy)) {
       std::error_code ec;
       fs::remove(SciezkaFs(o.tymczasowy), ec);
-      throw EBladZapisu("Błąd zapisu pliku: " + o.nazwa + "\r\n" + OpisBleduSystemu(blad));
+      const std::string nazwa = o.nazwa;
+      // Those renamed and this one are no longer waiting; the rest go.
+      fOczekujace.erase(fOczekujace.begin(), fOczekujace.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      throw EBladZapisu("Błąd zapisu pliku: " + nazwa + "\r\n" + OpisBleduSystemu(blad));
     }
     const std::string katalog = KatalogPliku(o.docelowy);
     if (std::find(katalogi.begin(), katalogi.end(), katalog) == katalogi.end()) katalogi.push_back(katalog);
   }
+  fOczekujace.clear();
   for (const auto& k : katalogi) ZapiszKatalogNaDysk(k);
 }
 

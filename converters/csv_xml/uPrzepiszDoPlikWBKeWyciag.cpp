@@ -51,7 +51,7 @@ std::string TPrzepiszDoPlikWBKeWyciag::PrzygotujDate(const std::string& aData) {
   return Kopiuj(aData, 7, 4) + "-" + Kopiuj(aData, 4, 2) + "-" + Kopiuj(aData, 1, 2);
 }
 
-std::string TPrzepiszDoPlikWBKeWyciag::PrzygotujLinie(const std::string& aLinia) { return Utf8NaCp1250(aLinia); }
+void TPrzepiszDoPlikWBKeWyciag::PrzygotujLinie(std::string& aLinia) { aLinia = Utf8NaCp1250(aLinia); }
 
 bool TPrzepiszDoPlikWBKeWyciag::CzyNaglowek(int aWiersz) { return aWiersz == 0; }
 bool TPrzepiszDoPlikWBKeWyciag::CzyOperacja(int aWiersz) { return PobierzPole(aWiersz, O_ZNACZNIK) == "T"; }

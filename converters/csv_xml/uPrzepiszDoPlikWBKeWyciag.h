@@ -26,7 +26,7 @@ class TPrzepiszDoPlikWBKeWyciag : public TCSVBase {
   std::string PobierzLp(int aWiersz) override;
   std::string PobierzDodInfo(int aWiersz) override;
   std::string PrzygotujDate(const std::string& aData) override;
-  std::string PrzygotujLinie(const std::string& aLinia) override;
+  void PrzygotujLinie(std::string& aLinia) override;
   bool CzyNaglowek(int aWiersz) override;
   bool CzyOperacja(int aWiersz) override;
   bool CzyStopka(int aWiersz) override;

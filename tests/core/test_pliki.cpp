@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "core/uBledy.h"
 #include "core/uListaPlikImp.h"
@@ -10,6 +11,8 @@
 #include "core/uPliki.h"
 #include "core/uStronyKodowe.h"
 #include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -166,6 +169,54 @@ TEST(PlikiRachunkow, KolejnoscPierwszegoWystapieniaICrLf) {
   EXPECT_EQ(Odczytaj(tmp / "A.txt"), "1\r\n3\r\n");
   EXPECT_EQ(Odczytaj(tmp / "B.txt"), "2\r\n");
   EXPECT_THROW(lista.Zapisz(tmp / "nie_ma_katalogu"), EBlad);
+}
+
+// Lines beyond the memory budget wait in a spill file: whatever the budget,
+// every file holds its own lines in their order, byte for byte, and the
+// folder holds the account files only (the spill file goes with the list,
+// also when it was never written out).
+TEST(PlikiRachunkow, PonadBudzetPamieciTeSamePliki) {
+  std::vector<std::pair<std::string, std::string>> linie;
+  for (int i = 0; i < 3000; ++i) {
+    // Accounts in turn, and now and then a long run of one of them.
+    const int konto = i % 500 < 100 ? 7 : i * 37 % 61;
+    linie.emplace_back("K" + std::to_string(konto), std::string(static_cast<std::size_t>(i % 97), 'a' + i % 26) +
+                                                        "\t" + std::to_string(i));
+  }
+  std::map<std::string, std::string> oczekiwane;
+  for (const auto& [konto, linia] : linie) oczekiwane[konto + ".txt"] += linia + "\r\n";
+  for (const std::size_t budzet : {std::size_t{1} << 30, std::size_t{4096}, std::size_t{1}}) {
+    SCOPED_TRACE(budzet);
+    TKatalogTymczasowy tmp;
+    {
+      TListaPlikImp lista;
+      lista.Katalog(tmp.Sciezka());
+      lista.Budzet(budzet);
+      for (const auto& [konto, linia] : linie) lista.Dodaj(konto, linia);
+      EXPECT_EQ(lista.Linii(), 3000);
+      ASSERT_EQ(lista.Pliki().size(), oczekiwane.size());
+      EXPECT_EQ(lista.Pliki()[0]->NazwaPlik(), "K7");  // the first line's account
+      lista.Zapisz(tmp.Sciezka());
+    }
+    std::map<std::string, std::string> zapisane;
+    for (const auto& e : fs::directory_iterator(tmp.Sciezka()))
+      zapisane[e.path().filename().string()] = Odczytaj(e.path().string());
+    EXPECT_EQ(zapisane, oczekiwane);
+  }
+  // A conversion that failed: nothing was written, and nothing stays.
+  TKatalogTymczasowy tmp;
+  {
+    TListaPlikImp lista;
+    lista.Katalog(tmp.Sciezka());
+    lista.Budzet(1);
+    for (const auto& [konto, linia] : linie) lista.Dodaj(konto, linia);
+  }
+  EXPECT_TRUE(fs::is_empty(tmp.Sciezka()));
+  // A spill into a folder that is not there ends the conversion at once.
+  TListaPlikImp lista;
+  lista.Katalog(tmp / "nie_ma");
+  lista.Budzet(1);
+  EXPECT_THROW(lista.Dodaj("A", std::string(100, 'x')), EBladZapisu);
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
+#include "core/uListaPlikImp.h"
 #include "core/uPlatforma.h"
 #include "core/uTekst.h"
 #include "shell/uFormaty.h"
@@ -92,6 +95,74 @@ TEST_F(Niezawodnosc, PlikiRachunkowWszystkieAlboZaden) {
     EXPECT_EQ(Bledy(p.komunikat), 1);
     EXPECT_EQ(PlikiWKatalogu(katalog), (std::vector<std::string>{zajete + ".txt", dobre + ".txt"}));
     EXPECT_EQ(Odczytaj(katalog + "/" + dobre + ".txt"), "stary\r\n");
+  }
+}
+
+// Per-account output of more lines than the memory holds (the rest wait in
+// a spill file): every account's file holds the lines a single-file run of
+// the same statements gives for it, in their order, byte for byte. A run that
+// fails or is aborted after lines went to the spill file leaves the folder
+// as it found it.
+TEST_F(Niezawodnosc, PlikiRachunkowPonadBudzetPamieci) {
+  constexpr int KONT = 150, RUND = 20, OPERACJI = 15;
+  const auto rachunek = [](int k) { return "61109010140000071219" + std::to_string(100000 + k); };
+  std::string tresc;
+  for (int r = 0; r < RUND; ++r) {
+    for (int k = 0; k < KONT; ++k) {
+      tresc += ":25:PL" + rachunek(k) + "\n:28C:" + std::to_string(r + 1) + "/1\n:60F:C170315PLN" +
+               std::to_string(r * OPERACJI) + ",00\n";
+      for (int i = 0; i < OPERACJI; ++i)
+        tresc += ":61:1703150315CN1,00NTRF\n:86:TYT.: " + rachunek(k) + " " + std::to_string(r * OPERACJI + i) + " " +
+                 std::string(120, 'x') + "\n";
+      tresc += ":62F:C170315PLN" + std::to_string((r + 1) * OPERACJI) + ",00\n";
+    }
+  }
+  Zapisz(wejscie, tresc);
+  Format(riBreBank);
+  ASSERT_EQ(Uruchom(), TWynikPrzebiegu::Sukces);
+  std::map<std::string, std::string> oczekiwane;
+  std::size_t bajtow = 0;
+  const std::string jeden = Odczytaj(wyjscie);
+  for (std::size_t od = 0, k; (k = jeden.find("\r\n", od)) != std::string::npos; od = k + 2) {
+    const std::string linia = jeden.substr(od, k - od);
+    // The description ("Opis operacji", field 9) begins with the account.
+    std::size_t p = 0;
+    for (int pole = 1; pole < 9; ++pole) p = linia.find('\t', p) + 1;
+    ASSERT_NE(p, 0u) << linia;
+    oczekiwane[linia.substr(p, 26) + ".txt"] += linia + "\r\n";
+    bajtow += linia.size() + 2;
+  }
+  ASSERT_EQ(oczekiwane.size(), static_cast<std::size_t>(KONT));
+  ASSERT_GT(bajtow, TListaPlikImp::BUDZET_PAMIECI);
+
+  const std::string katalog = tmp / "konta";
+  fs::create_directory(katalog);
+  okno.fWielePlikow = true;
+  u.PlikTo(katalog);
+  ASSERT_EQ(Uruchom(), TWynikPrzebiegu::Sukces);
+  std::map<std::string, std::string> zapisane;
+  for (const std::string& nazwa : PlikiWKatalogu(katalog)) zapisane[nazwa] = Odczytaj(katalog + "/" + nazwa);
+  EXPECT_EQ(zapisane, oczekiwane);
+
+  fs::remove_all(katalog);
+  fs::create_directory(katalog);
+  const long long linii = static_cast<long long>(std::count(tresc.begin(), tresc.end(), '\n'));
+  const struct {
+    const char* opis;
+    std::string dopisek;
+    long long przerwijPoKrokach;
+  } przypadki[] = {
+      {"an account that cannot be a file name, last", ":25:PL" + std::string(300, '7') + "\n" +
+                                                          ":61:1703150315CN1,00NTRF\n:86:TYT.: x\n", -1},
+      {"aborted near the end", "", linii * 9 / 10},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Zapisz(wejscie, tresc + p.dopisek);
+    okno.fPrzerwijPoKrokach = p.przerwijPoKrokach;
+    okno.fKroki = 0;
+    EXPECT_EQ(Uruchom(), TWynikPrzebiegu::Niepowodzenie);
+    EXPECT_EQ(PlikiWKatalogu(katalog), std::vector<std::string>{});
   }
 }
 

@@ -295,6 +295,10 @@ TEST_F(KonsolaNiezawodna, ZabityPrzebiegZostawiaStaryStanLubCalyWynik) {
     SCOPED_TRACE(krok);
     Zapisz(tmp / "Mt904_2ZKSQL.ini", "[MAIN]\r\nILE_KOPII=2\r\nKASUJ_PLIK_FROM=1\r\n");
     Zapisz(wejscie, statement);
+    // A run killed in the middle of the rotation may leave the two copies as
+    // two names of one file: each gets a file of its own again.
+    fs::remove(bk1);
+    fs::remove(bk2);
     Zapisz(wynik, staryWynik);
     Zapisz(bk1, staraKopia1);
     Zapisz(bk2, staraKopia2);
