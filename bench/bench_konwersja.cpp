@@ -2,9 +2,11 @@
 // conversion, output) of large generated statement files in the layouts of
 // MultiCash, BRE, ING and BGŻ, single-file mode. Each run's import file is
 // checked against what was generated (line count and the sums of the four
-// amount columns) before its speed counts. Prints MB/s (bytes_per_second)
-// and the peak memory of the process during the conversion; memory must not
-// grow with the file. BM_PlikiKont: a file of 1000 accounts converted into
+// amount columns) before its speed counts. Prints MB/s (bytes_per_second,
+// wall time) and the peak memory of the conversion, run in a process of its
+// own; memory must not grow with the file. MB/s counts the conversion's
+// processor time (user and system), as the wall time also holds the wait
+// for the disk to take the output; MB_s_zegar counts the wall time. BM_PlikiKont: a file of 1000 accounts converted into
 // one file per account, beside the single-file conversion of the same file.
 //
 // bench_konwersja --generuj UKLAD MB PLIK writes one such file (UKLAD:
@@ -12,8 +14,10 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -59,22 +63,22 @@ class TOknoCiche : public IOknoPrzebiegu {
   bool fWielePlikow;
 };
 
-// The process's peak resident memory since the last reset, in MB. The reset
-// (clear_refs) lets each conversion be measured on its own; where the kernel
-// refuses it, the peak of the whole process is all there is.
-void ZerujSzczytPamieci() {
-  if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-    std::fputs("5", f);
-    std::fclose(f);
-  }
-}
-double SzczytPamieciMB() {
-  std::ifstream status("/proc/self/status");
-  for (std::string linia; std::getline(status, linia);)
-    if (linia.rfind("VmHWM:", 0) == 0) return std::stod(linia.substr(6)) / 1024.0;
+// One console run in a process of its own, so that its peak memory is its
+// own whatever ran before it (the kernel need not let a process reset its
+// peak). Its peak in MB, negative when the run did not succeed, and its
+// processor time in seconds.
+struct TPomiarPrzebiegu {
+  double szczytMB = -1, procesorS = 0;
+};
+TPomiarPrzebiegu PrzebiegWOsobnymProcesie(TUstawienia& aUstawienia, IOknoPrzebiegu& aOkno,
+                                          const TFlagiPrzebiegu& aFlagi) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(MakeAll(aUstawienia, aOkno, aFlagi) == TWynikPrzebiegu::Sukces ? 0 : 1);
+  int stan = 0;
   rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return static_cast<double>(r.ru_maxrss) / 1024.0;
+  if (pid < 0 || wait4(pid, &stan, 0, &r) != pid || !WIFEXITED(stan) || WEXITSTATUS(stan) != 0) return {};
+  const auto sekundy = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return {static_cast<double>(r.ru_maxrss) / 1024.0, sekundy(r.ru_utime) + sekundy(r.ru_stime)};
 }
 
 // Console runs of the file aWejscie (what was generated: aWe) into aWyjscie,
@@ -94,15 +98,15 @@ void Mierz(benchmark::State& state, const fs::path& aKatalog, const std::string&
   TFlagiPrzebiegu flagi;
   flagi.fStartHidden = true;
 
-  double szczyt = 0;
+  double szczyt = 0, zegar = 0;
   for (auto _ : state) {
     TOknoCiche okno(pozycja, aWielePlikow);
-    ZerujSzczytPamieci();
-    const TWynikPrzebiegu wynik = MakeAll(ustawienia, okno, flagi);
-    szczyt = std::max(szczyt, SzczytPamieciMB());
-    state.PauseTiming();
-    const std::string blad = wynik != TWynikPrzebiegu::Sukces ? "konwersja nieudana lub z raportem" : aSprawdz();
-    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    const TPomiarPrzebiegu pomiar = PrzebiegWOsobnymProcesie(ustawienia, okno, flagi);
+    zegar += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(pomiar.procesorS);
+    szczyt = std::max(szczyt, pomiar.szczytMB);
+    const std::string blad = pomiar.szczytMB < 0 ? "konwersja nieudana lub z raportem" : aSprawdz();
     if (!blad.empty()) {
       state.SkipWithError(blad.c_str());
       break;
@@ -112,6 +116,7 @@ void Mierz(benchmark::State& state, const fs::path& aKatalog, const std::string&
   state.counters["plik_MB"] = static_cast<double>(aWe.bajtow) / (1 << 20);
   state.counters["operacji"] = static_cast<double>(aWe.operacji);
   state.counters["szczyt_pamieci_MB"] = szczyt;
+  state.counters["MB_s_zegar"] = zegar > 0 ? static_cast<double>(state.iterations() * aWe.bajtow) / (1 << 20) / zegar : 0;
   UstawKomunikaty(nullptr);
   fs::remove_all(aKatalog);
 }
@@ -159,13 +164,13 @@ void BM_PlikiKont(benchmark::State& state, bool aWielePlikow) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_PlikiKont, jeden_plik, false)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(BM_PlikiKont, plik_na_konto, true)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_PlikiKont, jeden_plik, false)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK_CAPTURE(BM_PlikiKont, plik_na_konto, true)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 BENCHMARK_CAPTURE(BM_KonwersjaMT940, MultiCash, TUklad::MultiCash)
-    ->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(BM_KonwersjaMT940, BRE, TUklad::BRE)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(BM_KonwersjaMT940, ING, TUklad::ING)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(BM_KonwersjaMT940, BGZ, TUklad::BGZ)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
+    ->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK_CAPTURE(BM_KonwersjaMT940, BRE, TUklad::BRE)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK_CAPTURE(BM_KonwersjaMT940, ING, TUklad::ING)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK_CAPTURE(BM_KonwersjaMT940, BGZ, TUklad::BGZ)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 
 int main(int argc, char** argv) {
   if (argc == 5 && std::strcmp(argv[1], "--generuj") == 0) {
