@@ -154,10 +154,13 @@ bool ZrobKopie(const std::string& aPlik, int aIleKopii, bool aKasujPlikFrom) {
     const std::string zrodlo = NazwaKopii(aPlik, k), cel = NazwaKopii(aPlik, k + 1);
     if (!PlikIstnieje(zrodlo)) continue;
     const std::string druga = TekstSciezki(KatalogPliku(cel) / NazwaTymczasowa());
-    if (DodajNazwePliku(zrodlo, druga) == 0 ? ZamienPlik(druga, cel) != 0 : ZamienPlik(zrodlo, cel) != 0) {
-      std::error_code ec;
-      fs::remove(SciezkaFs(druga), ec);  // a failed rename only loses an old copy
-    }
+    // The second name goes in any case: a rename onto another name of the
+    // same file (two copies left as one file by a killed run) keeps it, and
+    // a failed rename only loses an old copy.
+    if (DodajNazwePliku(zrodlo, druga) == 0) ZamienPlik(druga, cel);
+    else ZamienPlik(zrodlo, cel);
+    std::error_code ec;
+    fs::remove(SciezkaFs(druga), ec);
   }
   if (const int kod = ZamienPlik(tymczasowa, kopia1)) {
     std::error_code ec;

@@ -209,6 +209,22 @@ TEST_F(Niezawodnosc, NieudanaKopiaNieRuszaStarszychKopii) {
   }
 }
 
+// A run killed inside the rotation can leave two copies as two names of one
+// file. The next rotation still moves every copy on and leaves no name of
+// its own behind.
+TEST_F(Niezawodnosc, KopieJakoDwieNazwyJednegoPliku) {
+  const std::string bk1 = tmp / "wyciag.bk1", bk2 = tmp / "wyciag.bk2", bk3 = tmp / "wyciag.bk3";
+  Zapisz(bk1, "kopia 1\r\n");
+  fs::create_hard_link(bk1, bk2);
+  Zapisz(bk3, "kopia 3\r\n");
+  ASSERT_TRUE(ZrobKopie(wejscie, 3, false));
+  EXPECT_EQ(Odczytaj(bk1), Odczytaj(DaneTestowe("bgz/wyciag.sta")));
+  EXPECT_EQ(Odczytaj(bk2), "kopia 1\r\n");
+  EXPECT_EQ(Odczytaj(bk3), "kopia 1\r\n");
+  EXPECT_EQ(PlikiWKatalogu(tmp.Sciezka()),
+            (std::vector<std::string>{"Mt904_2ZKSQL.ini", "wyciag.bk1", "wyciag.bk2", "wyciag.bk3", "wyciag.sta"}));
+}
+
 // A full disk while the output is written: one message that names the
 // output and the system's reason, the conversion ends at once, nothing is
 // left behind. Inputs large enough that the output fills its buffer many
