@@ -9,8 +9,9 @@
 // for the disk to take the output; MB_s_zegar counts the wall time. BM_PlikiKont: a file of 1000 accounts converted into
 // one file per account, beside the single-file conversion of the same file.
 //
-// bench_konwersja --generuj UKLAD MB PLIK writes one such file (UKLAD:
-// MultiCash, BRE, ING or BGZ), e.g. to profile a conversion of it.
+// bench_konwersja --generuj UKLAD MB PLIK [KONT] writes one such file (UKLAD:
+// MultiCash, BRE, ING or BGZ; KONT own accounts, 3 unless given), e.g. to
+// profile a conversion of it.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -173,10 +174,10 @@ BENCHMARK_CAPTURE(BM_KonwersjaMT940, ING, TUklad::ING)->Arg(20)->Arg(100)->Unit(
 BENCHMARK_CAPTURE(BM_KonwersjaMT940, BGZ, TUklad::BGZ)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 
 int main(int argc, char** argv) {
-  if (argc == 5 && std::strcmp(argv[1], "--generuj") == 0) {
+  if ((argc == 5 || argc == 6) && std::strcmp(argv[1], "--generuj") == 0) {
     for (TUklad u : {TUklad::MultiCash, TUklad::BRE, TUklad::ING, TUklad::BGZ}) {
       if (std::strcmp(argv[2], NazwaUkladu(u)) != 0) continue;
-      const TWygenerowane w = TGenerator(u).Generuj(argv[4], std::stoll(argv[3]) << 20);
+      const TWygenerowane w = (argc == 6 ? TGenerator(u, std::stoi(argv[5])) : TGenerator(u)).Generuj(argv[4], std::stoll(argv[3]) << 20);
       std::printf("%s: %lld B, %lld wyciągów, %lld operacji\n", argv[4], w.bajtow, w.wyciagow, w.operacji);
       return 0;
     }

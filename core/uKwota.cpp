@@ -27,28 +27,23 @@ std::optional<TKwota> ParsujKwote(std::string_view tekst) {
   // The usual amount, digits with at most four decimals after one ",",
   // adds up at once; anything else takes the long way below.
   {
+    const char* p = s.data();
+    const char* const koniec = p + s.size();
+    const auto cyfra = [](char c) { return static_cast<unsigned>(c - '0') < 10u; };
     std::uint64_t calosc = 0, ulamek = 0;
-    int cyfrCalosci = 0, cyfrUlamka = 0;
-    bool przecinek = false, prosta = true;
-    for (const char c : s) {
-      if (JestCyfra(c)) {
-        const auto cyfra = static_cast<std::uint64_t>(c - '0');
-        if (!przecinek) {
-          calosc = calosc * 10 + cyfra;
-          prosta = ++cyfrCalosci <= 14;  // so the sum stays far inside 64 bits
-        } else {
-          ulamek = ulamek * 10 + cyfra;
-          prosta = ++cyfrUlamka <= 4;
-        }
-      } else if (c == ',' && !przecinek) {
-        przecinek = true;
-      } else {
-        prosta = false;
-      }
-      if (!prosta) break;
+    const char* const poczatek = p;
+    // Up to 15 digits are read: a 15th sends the amount the long way, so
+    // the sum stays far inside 64 bits.
+    while (p != koniec && cyfra(*p) && p - poczatek < 15) calosc = calosc * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    const long cyfrCalosci = p - poczatek;
+    long cyfrUlamka = 0;
+    if (p != koniec && *p == ',') {
+      const char* const poPrzecinku = ++p;
+      while (p != koniec && cyfra(*p) && p - poPrzecinku < 5) ulamek = ulamek * 10 + static_cast<std::uint64_t>(*p++ - '0');
+      cyfrUlamka = p - poPrzecinku;
     }
-    if (prosta && cyfrCalosci + cyfrUlamka > 0) {
-      for (int i = cyfrUlamka; i < 4; ++i) ulamek *= 10;
+    if (p == koniec && cyfrCalosci <= 14 && cyfrUlamka <= 4 && cyfrCalosci + cyfrUlamka > 0) {
+      for (long i = cyfrUlamka; i < 4; ++i) ulamek *= 10;
       const auto wynik = static_cast<TKwota>(calosc * KWOTA_JEDNOSTKA + ulamek);
       return ujemna ? -wynik : wynik;
     }

@@ -12,6 +12,7 @@
 #include "core/uPlikTekstowy.h"
 #include "core/uPliki.h"
 #include "core/uStronyKodowe.h"
+#include "core/uSzukajZnaku.h"
 
 const char* const NAGLOWKI_POL_LINII[LICZBA_POL_LINII] = {
     "Data od",        "Data do",          "Numer wyciągu", "Numer dod.",    "Opis wyciągu",
@@ -66,6 +67,25 @@ void TBudowaLinii::NowaKwota(TKwota aKwota) {
 // frame some banks' statements) are no text the accounting program can take:
 // every byte below 0x20 becomes a space. Nothing else is touched.
 void TBudowaLinii::DopiszTekst(std::string_view aTekst) {
+#ifdef MT940ZK_SSE2
+  // Sixteen bytes at a time, copied and cleaned in one go; the last sixteen
+  // end where the text ends and may go over bytes done already.
+  if (aTekst.size() >= 16) {
+    const char* z = aTekst.data();
+    const std::size_t n = aTekst.size();
+    const __m128i granica = _mm_set1_epi8(0x1f), spacje = _mm_set1_epi8(' ');
+    const auto blok = [&](std::size_t i) {
+      const __m128i x = szukaj::Blok(z + i);
+      const __m128i sterujace = _mm_cmpeq_epi8(_mm_min_epu8(x, granica), x);  // x <= 0x1F
+      const __m128i wynik = _mm_or_si128(_mm_and_si128(sterujace, spacje), _mm_andnot_si128(sterujace, x));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(fP + i), wynik);
+    };
+    for (std::size_t i = 0; i + 16 <= n; i += 16) blok(i);
+    blok(n - 16);
+    fP += n;
+    return;
+  }
+#endif
   std::memcpy(fP, aTekst.data(), aTekst.size());
   char* c = fP;
   fP += aTekst.size();

@@ -76,7 +76,7 @@ bool ZawieraTekst(std::string_view aTekst, std::string_view aCzesc) {
   return !aCzesc.empty() && aTekst.find(aCzesc) != std::string_view::npos;
 }
 
-std::string_view TekstZaWidok(std::string_view aTekst, std::string_view aZnacznik) {
+std::string_view TekstZaWidokSzukany(std::string_view aTekst, std::string_view aZnacznik) {
   // From the 1-based position p + m, p being 0 when the marker is absent.
   const std::size_t p = ZnajdzBezWielkosci(aTekst, aZnacznik);
   const std::size_t od = (p == std::string_view::npos ? 0 : p + 1) + aZnacznik.size();

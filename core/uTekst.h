@@ -16,7 +16,14 @@ bool ZawieraTekst(std::string_view aTekst, std::string_view aCzesc);
 // letters included); the first occurrence counts.
 std::string TekstZa(std::string_view aTekst, std::string_view aZnacznik);
 // The same text as TekstZa, as a view into aTekst.
-std::string_view TekstZaWidok(std::string_view aTekst, std::string_view aZnacznik);
+std::string_view TekstZaWidokSzukany(std::string_view aTekst, std::string_view aZnacznik);
+inline std::string_view TekstZaWidok(std::string_view aTekst, std::string_view aZnacznik) {
+  // Tags mostly open their line as written: no earlier place can hold one.
+  if (!aZnacznik.empty() && aTekst.size() >= aZnacznik.size() &&
+      std::char_traits<char>::compare(aTekst.data(), aZnacznik.data(), aZnacznik.size()) == 0)
+    return aTekst.substr(aZnacznik.size());
+  return TekstZaWidokSzukany(aTekst, aZnacznik);
+}
 std::string TekstPrzed(std::string_view aTekst, std::string_view aZnacznik);
 std::string TekstMiedzy(std::string_view aTekst, std::string_view aPierwszy, std::string_view aDrugi);
 

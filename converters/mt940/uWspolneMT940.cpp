@@ -171,8 +171,10 @@ void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
   };
   if (!cyfra(sep)) {
     // One look at the line: a value runs from its code to the next
-    // separator, which cannot stand among the code's digits.
+    // separator, which cannot stand among the code's digits. The codes seen
+    // are kept in registers until the line is done.
     int otwarty = -1;  // the code whose value waits for its end
+    std::uint64_t jest0 = 0, jest1 = 0;
     KazdyZnak(poczatek, koniec, sep, [&](const char* p) {
       if (otwarty >= 0) {
         fDo[otwarty] = static_cast<std::uint32_t>(p - poczatek);
@@ -181,13 +183,20 @@ void TPodpolaLinii::Czytaj(std::string_view aLinia, std::string_view aSep) {
       if (koniec - p >= 3 && cyfra(p[1]) && cyfra(p[2])) {
         const int kod = (p[1] - '0') * 10 + (p[2] - '0');
         fOstatni = kod;
-        if (!Jest(kod)) {
-          nowy(kod, p + 3);
+        const std::uint64_t bit = std::uint64_t{1} << (kod & 63);
+        if (((kod < 64 ? jest0 : jest1) & bit) == 0) {
+          if (kod < 64)
+            jest0 |= bit;
+          else
+            jest1 |= bit;
+          fOd[kod] = static_cast<std::uint32_t>(p + 3 - poczatek);
           otwarty = kod;
         }
       }
     });
     if (otwarty >= 0) fDo[otwarty] = static_cast<std::uint32_t>(koniec - poczatek);
+    fJest[0] = jest0;
+    fJest[1] = jest1;
     return;
   }
   for (const char* p = ZnajdzZnak(poczatek, koniec, sep); p != koniec;) {
