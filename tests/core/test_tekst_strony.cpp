@@ -241,6 +241,23 @@ TEST(LiniaImportu, DwadziesciaSzescPolITekstyWartosci) {
   EXPECT_EQ(z, "ONeil x");
 }
 
+// Long texts are cleaned in blocks: a control byte at any place of any
+// length, the last one included, becomes a space; every other byte stays.
+TEST(LiniaImportu, ZnakiSterujaceWDlugichTekstach) {
+  for (std::size_t dlugosc : {15u, 16u, 17u, 31u, 32u, 33u, 100u}) {
+    for (std::size_t miejsce = 0; miejsce < dlugosc; ++miejsce) {
+      std::string tekst;
+      for (std::size_t i = 0; i < dlugosc; ++i) tekst.push_back(static_cast<char>(0x20 + (i * 37) % 0xE0));
+      tekst[miejsce] = static_cast<char>(miejsce % 0x20);
+      std::string linia;
+      TBudowaLinii(linia).Tekst(tekst).Puste();
+      std::string oczekiwana = tekst;
+      oczekiwana[miejsce] = ' ';
+      ASSERT_EQ(linia, oczekiwana + "\t") << "długość " << dlugosc << ", miejsce " << miejsce;
+    }
+  }
+}
+
 TEST(LiniaImportu, NazwyPlikowRachunkow) {
   for (const char* dobra : {"12345678901234567890123456", "PL12 3456", "a.b"}) EXPECT_NO_THROW(SprawdzNazwePlikuKonta(dobra));
   for (const char* zla : {"", "..", ".", "a/b", "a\\b", "../x", "a\tb", "x\ny"}) EXPECT_THROW(SprawdzNazwePlikuKonta(zla), EBlad) << zla;
