@@ -165,13 +165,18 @@ void BM_PlikiKont(benchmark::State& state, bool aWielePlikow) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_PlikiKont, jeden_plik, false)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK_CAPTURE(BM_PlikiKont, plik_na_konto, true)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK_CAPTURE(BM_KonwersjaMT940, MultiCash, TUklad::MultiCash)
-    ->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK_CAPTURE(BM_KonwersjaMT940, BRE, TUklad::BRE)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK_CAPTURE(BM_KonwersjaMT940, ING, TUklad::ING)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK_CAPTURE(BM_KonwersjaMT940, BGZ, TUklad::BGZ)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+// A shared machine's neighbours slow single runs down by a fifth and more:
+// each row is five runs, and the median of them counts.
+static void PiecPrzebiegow(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime();
+}
+
+BENCHMARK_CAPTURE(BM_PlikiKont, jeden_plik, false)->Arg(100)->Apply(PiecPrzebiegow);
+BENCHMARK_CAPTURE(BM_PlikiKont, plik_na_konto, true)->Arg(100)->Apply(PiecPrzebiegow);
+BENCHMARK_CAPTURE(BM_KonwersjaMT940, MultiCash, TUklad::MultiCash)->Arg(20)->Arg(100)->Apply(PiecPrzebiegow);
+BENCHMARK_CAPTURE(BM_KonwersjaMT940, BRE, TUklad::BRE)->Arg(20)->Arg(100)->Apply(PiecPrzebiegow);
+BENCHMARK_CAPTURE(BM_KonwersjaMT940, ING, TUklad::ING)->Arg(20)->Arg(100)->Apply(PiecPrzebiegow);
+BENCHMARK_CAPTURE(BM_KonwersjaMT940, BGZ, TUklad::BGZ)->Arg(20)->Arg(100)->Apply(PiecPrzebiegow);
 
 int main(int argc, char** argv) {
   if ((argc == 5 || argc == 6) && std::strcmp(argv[1], "--generuj") == 0) {
