@@ -31,6 +31,8 @@ std::optional<TKwota> ParsujKwote(std::string_view tekst) {
     const char* const koniec = p + s.size();
     const auto cyfra = [](char c) { return static_cast<unsigned>(c - '0') < 10u; };
     std::uint64_t calosc = 0, ulamek = 0;
+    // Leading zeros (banks pad amounts with them) change nothing.
+    while (p != koniec && *p == '0' && p + 1 != koniec && cyfra(p[1])) ++p;
     const char* const poczatek = p;
     // Up to 15 digits are read: a 15th sends the amount the long way, so
     // the sum stays far inside 64 bits.

@@ -15,6 +15,9 @@ TEST(Kwota, ParsujeDokladnieIZaokraglaPolowkiDoParzystej) {
       {"000123,4", 1234000},   {"922337203685477,5807", INT64_MAX},
       // Fourteen digits before the decimals add up at once, more take the long way.
       {"99999999999999,9999", 999999999999999999}, {"123456789012345,6789", 1234567890123456789},
+      // Leading zeros count for nothing, however many.
+      {"000000035390,31", 353903100}, {"0000000000000000000012,5", 125000}, {"00", 0}, {"0,5", 5000},
+      {"-000,01", -100},
   };
   for (const auto& p : przypadki) {
     const auto k = ParsujKwote(p.tekst);
