@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <random>
 
 #include "core/uBledy.h"
 #include "core/uListaPlikImp.h"
@@ -124,6 +125,54 @@ TEST(PlikTekstowy, LamanieNaGranicyBlokuIPozycja) {
       EXPECT_EQ(pozycje, (std::vector<long long>{po(dlugosc + lamanie.size()), po(dlugosc + 2 * lamanie.size() + 1),
                                                  po(tresc.size())}));
     }
+  }
+}
+
+// Any mix of line lengths and breaks, over several blocks: the lines and
+// positions are those of a plain byte-by-byte split (CR LF, LF or a lone CR
+// ends a line).
+TEST(PlikTekstowy, LinieJakPodzialBajtPoBajcie) {
+  TKatalogTymczasowy tmp;
+  for (unsigned ziarno : {1u, 2u, 3u}) {
+    SCOPED_TRACE(ziarno);
+    std::mt19937 los(ziarno);
+    std::string tresc;
+    const char* const lamania[] = {"\r\n", "\n", "\r", "\r\n\r\n", "\n\r"};
+    while (tresc.size() < 3 * TCzytnikLinii::ROZMIAR_BLOKU) {
+      const std::size_t dlugosc = los() % 50 == 0 ? los() % 70000 : los() % 130;
+      for (std::size_t i = 0; i < dlugosc; ++i) tresc.push_back(static_cast<char>('a' + los() % 26));
+      tresc += lamania[los() % 5];
+    }
+    if (ziarno == 2) tresc += "ostatnia bez łamania";
+    Zapisz(tmp / "w.txt", tresc);
+
+    std::vector<std::string> oczekiwane;
+    std::vector<long long> oczekiwanePozycje;
+    for (std::size_t i = 0, od = 0; i <= tresc.size(); ++i) {
+      if (i == tresc.size()) {
+        if (od < i) {
+          oczekiwane.push_back(tresc.substr(od));
+          oczekiwanePozycje.push_back(static_cast<long long>(i));
+        }
+        break;
+      }
+      if (tresc[i] != '\r' && tresc[i] != '\n') continue;
+      oczekiwane.push_back(tresc.substr(od, i - od));
+      if (tresc[i] == '\r' && i + 1 < tresc.size() && tresc[i + 1] == '\n') ++i;
+      od = i + 1;
+      oczekiwanePozycje.push_back(static_cast<long long>(od));
+    }
+
+    TCzytnikLinii czytnik(tmp / "w.txt");
+    std::vector<std::string> linie;
+    std::vector<long long> pozycje;
+    for (std::string_view l; czytnik.CzytajLinie(l);) {
+      linie.emplace_back(l);
+      pozycje.push_back(czytnik.Pozycja());
+    }
+    ASSERT_EQ(linie.size(), oczekiwane.size());
+    EXPECT_TRUE(linie == oczekiwane);
+    EXPECT_TRUE(pozycje == oczekiwanePozycje);
   }
 }
 
