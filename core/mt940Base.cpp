@@ -82,7 +82,7 @@ bool KoniecSzczegolowPoczatek(std::string_view aLinia) {
   const auto litera = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   const bool pole = t.size() >= 4 && t[0] == ':' && cyfra(t[1]) && cyfra(t[2]) &&
                     (t[3] == ':' || (t.size() >= 5 && litera(t[3]) && t[4] == ':'));
-  return pole && t.substr(0, 4) != ":86:";
+  return pole && !(t[1] == '8' && t[2] == '6' && t[3] == ':');  // t[0] is the colon
 }
 
 // KoniecSzczegolow for a line whose tags are known.

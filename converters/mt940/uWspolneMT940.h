@@ -196,9 +196,10 @@ class TOtwartePodpole {
 // A continued value in the usual MultiCash layout: sub-fields 20 to 25 are
 // the description, 32 and 33 the name.
 inline void DopiszCiagDalszy(const TOtwartePodpole::TCiagDalszy& aCiag, std::string& aOpis, std::string& aNazwa) {
-  if (aCiag.kod.empty()) return;
-  if (aCiag.kod >= "20" && aCiag.kod <= "25") aOpis += aCiag.tekst;
-  if (aCiag.kod == "32" || aCiag.kod == "33") aNazwa += aCiag.tekst;
+  if (aCiag.kod.size() != 2) return;
+  const int kod = (aCiag.kod[0] - '0') * 10 + (aCiag.kod[1] - '0');
+  if (kod >= 20 && kod <= 25) aOpis += aCiag.tekst;
+  if (kod == 32 || kod == 33) aNazwa += aCiag.tekst;
 }
 
 // --- Dialects that read the details when the operation is written -----------
