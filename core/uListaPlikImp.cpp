@@ -282,14 +282,17 @@ TListaPlikImp::~TListaPlikImp() = default;
 
 void TListaPlikImp::Dodaj(const std::string& aNazwaPlik, std::string_view aLinia) {
   ++fLinii;
-  auto [miejsce, nowy] = fWgNazwy.try_emplace(aNazwaPlik, nullptr);
-  if (nowy) {
-    fListaPlik.push_back(std::make_unique<TPlikImp>(aNazwaPlik, fExt));
-    miejsce->second = fListaPlik.back().get();
+  if (!fOstatni || fOstatni->NazwaPlik() != aNazwaPlik) {
+    auto [miejsce, nowy] = fWgNazwy.try_emplace(aNazwaPlik, nullptr);
+    if (nowy) {
+      fListaPlik.push_back(std::make_unique<TPlikImp>(aNazwaPlik, fExt));
+      miejsce->second = fListaPlik.back().get();
+    }
+    fOstatni = miejsce->second;
   }
-  std::string& bufor = miejsce->second->fBufor;
+  std::string& bufor = fOstatni->fBufor;
   const std::size_t przed = bufor.capacity();
-  miejsce->second->Dodaj(aLinia);
+  fOstatni->Dodaj(aLinia);
   fWBuforach += bufor.capacity() - przed;
   if (fWBuforach > fBudzet) Zrzuc();
 }

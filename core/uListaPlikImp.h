@@ -180,6 +180,8 @@ class TListaPlikImp {
   void Zrzuc();
   std::vector<std::unique_ptr<TPlikImp>> fListaPlik;
   std::unordered_map<std::string, TPlikImp*> fWgNazwy;
+  // The file of the last line: a statement's lines come one after another.
+  TPlikImp* fOstatni = nullptr;
   long long fLinii = 0;
   std::string fExt;
   std::string fKatalog;

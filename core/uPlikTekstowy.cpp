@@ -162,7 +162,8 @@ TPlikWyjsciowy::TPlikWyjsciowy(const std::string& aPlik, TZapis aZapis)
   KopiujUprawnienia(fDocelowy, fPlik);
   // The blocks go straight to the file: a stdio buffer would only copy them once more.
   std::setvbuf(fPlik, nullptr, _IONBF, 0);
-  fBufor.resize(ROZMIAR_BUFORA);
+  fBufor = std::make_unique_for_overwrite<char[]>(ROZMIAR_BUFORA);
+  fRozmiarBufora = ROZMIAR_BUFORA;
 }
 
 TPlikWyjsciowy::~TPlikWyjsciowy() {
@@ -180,7 +181,8 @@ void TPlikWyjsciowy::Odrzuc() {
 void TPlikWyjsciowy::Blad(int aKod) {
   fBlad = true;
   // Nothing more is taken in: every later write fails in Pisz.
-  fBufor = {};
+  fBufor.reset();
+  fRozmiarBufora = 0;
   fIle = 0;
   throw EBladZapisu("Błąd zapisu pliku: " + fNazwa + "\r\n" + OpisBleduSystemu(aKod));
 }
@@ -188,20 +190,20 @@ void TPlikWyjsciowy::Blad(int aKod) {
 int TPlikWyjsciowy::Oproznij() {
   const std::size_t ile = fIle;
   fIle = 0;
-  if (ile == 0 || std::fwrite(fBufor.data(), 1, ile, fPlik) == ile) return 0;
+  if (ile == 0 || std::fwrite(fBufor.get(), 1, ile, fPlik) == ile) return 0;
   return errno != 0 ? errno : EIO;
 }
 
 void TPlikWyjsciowy::Pisz(std::string_view aTekst) {
   if (!fPlik || fBlad) Blad(EBADF);
-  if (fBufor.size() - fIle >= aTekst.size()) {
-    if (!aTekst.empty()) std::memcpy(fBufor.data() + fIle, aTekst.data(), aTekst.size());
+  if (fRozmiarBufora - fIle >= aTekst.size()) {
+    if (!aTekst.empty()) std::memcpy(fBufor.get() + fIle, aTekst.data(), aTekst.size());
     fIle += aTekst.size();
     return;
   }
   if (const int kod = Oproznij()) Blad(kod);
-  if (aTekst.size() < fBufor.size()) {
-    std::memcpy(fBufor.data(), aTekst.data(), aTekst.size());
+  if (aTekst.size() < fRozmiarBufora) {
+    std::memcpy(fBufor.get(), aTekst.data(), aTekst.size());
     fIle = aTekst.size();
   } else if (std::fwrite(aTekst.data(), 1, aTekst.size(), fPlik) != aTekst.size()) {
     Blad(errno != 0 ? errno : EIO);
@@ -214,7 +216,8 @@ void TPlikWyjsciowy::Zamknij() {
   std::FILE* plik = fPlik;
   fPlik = nullptr;
   // Nothing more goes in: a later write finds no room and fails in Pisz.
-  fBufor = {};
+  fBufor.reset();
+  fRozmiarBufora = 0;
   if (fBlad) {
     std::fclose(plik);
     Odrzuc();

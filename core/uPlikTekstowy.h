@@ -105,8 +105,8 @@ class TPlikWyjsciowy {
   // Appends CR LF. Throws EBladZapisu, at the latest when the buffer's
   // block that holds the line goes to the file.
   void PiszLinie(std::string_view aLinia) {
-    if (fBufor.size() - fIle >= aLinia.size() + 2) {
-      if (!aLinia.empty()) std::memcpy(fBufor.data() + fIle, aLinia.data(), aLinia.size());
+    if (fRozmiarBufora - fIle >= aLinia.size() + 2) {
+      if (!aLinia.empty()) std::memcpy(fBufor.get() + fIle, aLinia.data(), aLinia.size());
       fIle += aLinia.size();
       fBufor[fIle++] = '\r';
       fBufor[fIle++] = '\n';
@@ -136,8 +136,11 @@ class TPlikWyjsciowy {
   std::string fTymczasowy;  // empty when written in place
   std::FILE* fPlik = nullptr;
   // What waits for the file; none for a device, which gets every text as it
-  // comes (a pipe's reader sees each line, a full one fails at once).
-  std::vector<char> fBufor;
+  // comes (a pipe's reader sees each line, a full one fails at once). Its
+  // memory is not cleared first: a run writing a thousand account files
+  // would clear a quarter of a gigabyte for nothing.
+  std::unique_ptr<char[]> fBufor;
+  std::size_t fRozmiarBufora = 0;
   std::size_t fIle = 0;
   long long fLinii = 0;
   bool fBlad = false;
