@@ -2,12 +2,15 @@
 // The CSV engine holds the whole input in memory, so peak memory against the
 // file size is watched as closely as speed. The import file is checked
 // against what was generated (line count, the sums of the amount columns)
-// before its speed counts.
+// before its speed counts. MB/s counts the conversion's processor time (user
+// and system), as the wall time also holds the wait for the disk to take the
+// output; MB_s_zegar counts the wall time.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -69,13 +72,16 @@ void BM_MillenniumCSV(benchmark::State& state) {
   const bench::TWygenerowane wygenerowane = GenerujPlik(we);
   const long long rozmiar = wygenerowane.bajtow;
 
+  double zegar = 0;
   for (auto _ : state) {
     bool ok = false;
+    const auto start = std::chrono::steady_clock::now();
     {
       TWlascicielCichy owner;
       TPrzepiszDoPlikMillenniumCSV konwerter(owner);
       ok = konwerter.PrzteworzPlik(we, wy, ',', false);
     }
+    zegar += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     const std::string blad = ok ? bench::Niezgodnosc(wygenerowane, bench::CzytajImport(wy)) : "konwersja nieudana";
     state.ResumeTiming();
@@ -90,6 +96,7 @@ void BM_MillenniumCSV(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * rozmiar);
   state.counters["plik_MB"] = mb;
   state.counters["MB/s"] = benchmark::Counter(mb * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["MB_s_zegar"] = zegar > 0 ? mb * static_cast<double>(state.iterations()) / zegar : 0;
   state.counters["szczyt_MB"] = szczyt;
   state.counters["szczyt/plik"] = szczyt / mb;
   fs::remove_all(kat);
@@ -122,6 +129,6 @@ void BM_CzytnikCSV(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CzytnikCSV)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_MillenniumCSV)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_MillenniumCSV)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();
