@@ -182,7 +182,8 @@ int main(int argc, char** argv) {
   if ((argc == 5 || argc == 6) && std::strcmp(argv[1], "--generuj") == 0) {
     for (TUklad u : {TUklad::MultiCash, TUklad::BRE, TUklad::ING, TUklad::BGZ}) {
       if (std::strcmp(argv[2], NazwaUkladu(u)) != 0) continue;
-      const TWygenerowane w = (argc == 6 ? TGenerator(u, std::stoi(argv[5])) : TGenerator(u)).Generuj(argv[4], std::stoll(argv[3]) << 20);
+      TGenerator generator = argc == 6 ? TGenerator(u, std::stoi(argv[5])) : TGenerator(u);
+      const TWygenerowane w = generator.Generuj(argv[4], std::stoll(argv[3]) << 20);
       std::printf("%s: %lld B, %lld wyciągów, %lld operacji\n", argv[4], w.bajtow, w.wyciagow, w.operacji);
       return 0;
     }

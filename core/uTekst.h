@@ -15,8 +15,9 @@ bool ZawieraTekst(std::string_view aTekst, std::string_view aCzesc);
 // The markers of these three are searched ignoring letter case (Polish
 // letters included); the first occurrence counts.
 std::string TekstZa(std::string_view aTekst, std::string_view aZnacznik);
-// The same text as TekstZa, as a view into aTekst.
+// The search TekstZaWidok makes when the marker does not open the text.
 std::string_view TekstZaWidokSzukany(std::string_view aTekst, std::string_view aZnacznik);
+// The same text as TekstZa, as a view into aTekst.
 inline std::string_view TekstZaWidok(std::string_view aTekst, std::string_view aZnacznik) {
   // Tags mostly open their line as written: no earlier place can hold one.
   if (!aZnacznik.empty() && aTekst.size() >= aZnacznik.size() &&
